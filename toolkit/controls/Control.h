@@ -1,0 +1,155 @@
+// TControl: a visual component with a place on its parent, and the mouse events.
+//
+// Left/Top/Width/Height are in the parent's client coordinates. Invalidate asks
+// the toolkit to repaint the control in its next paint cycle; every request is
+// counted (GetRepaintRequests) so that tests can observe it. Mouse events are
+// raised from real input by the toolkit through the virtual MouseDown, MouseUp,
+// MouseMove, Click and DblClick, whose defaults raise the On... events.
+#pragma once
+
+#include "toolkit/controls/Component.h"
+#include "toolkit/graphics/Color.h"
+#include "toolkit/graphics/GraphicsObjects.h"
+#include "toolkit/graphics/Types.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace qel {
+
+class TWinControl;
+
+enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+enum TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
+enum TShiftStateFlag : std::uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+
+class TShiftState {
+public:
+    constexpr TShiftState() = default;
+    constexpr TShiftState(std::initializer_list<TShiftStateFlag> flags) {
+        for (auto f : flags) bits_ |= std::uint8_t(1u << f);
+    }
+    constexpr bool Contains(TShiftStateFlag f) const { return (bits_ >> f) & 1u; }
+    constexpr void Include(TShiftStateFlag f) { bits_ |= std::uint8_t(1u << f); }
+    friend constexpr bool operator==(TShiftState, TShiftState) = default;
+
+private:
+    std::uint8_t bits_ = 0;
+};
+
+using TCursor = std::int16_t;
+constexpr TCursor crDefault = 0;
+constexpr TCursor crArrow = -2;
+constexpr TCursor crCross = -3;
+constexpr TCursor crIBeam = -4;
+constexpr TCursor crHandPoint = -21;
+
+using TMouseEvent =
+    std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+
+class TControl : public TComponent {
+public:
+    explicit TControl(TComponent* AOwner);
+    ~TControl() override;
+    std::string ClassName() const override { return "TControl"; }
+
+    TWinControl* GetParent() const { return parent_; }
+    virtual void SetParent(TWinControl* value);
+
+    int GetLeft() const { return left_; }
+    int GetTop() const { return top_; }
+    int GetWidth() const { return width_; }
+    int GetHeight() const { return height_; }
+    void SetLeft(int value) { SetBounds(value, top_, width_, height_); }
+    void SetTop(int value) { SetBounds(left_, value, width_, height_); }
+    void SetWidth(int value) { SetBounds(left_, top_, value, height_); }
+    void SetHeight(int value) { SetBounds(left_, top_, width_, value); }
+    virtual void SetBounds(int left, int top, int width, int height);
+    TRect GetBoundsRect() const { return {left_, top_, left_ + width_, top_ + height_}; }
+    TRect GetClientRect() const { return {0, 0, width_, height_}; }
+
+    bool GetVisible() const { return visible_; }
+    virtual void SetVisible(bool value);
+    bool GetEnabled() const { return enabled_; }
+    virtual void SetEnabled(bool value);
+    TAlign GetAlign() const { return align_; }
+    void SetAlign(TAlign value);
+    TCursor GetCursor() const { return cursor_; }
+    virtual void SetCursor(TCursor value);
+    const std::string& GetHint() const { return hint_; }
+    virtual void SetHint(const std::string& value);
+    bool GetShowHint() const { return showHint_; }
+    void SetShowHint(bool value);
+    bool GetParentShowHint() const { return parentShowHint_; }
+    void SetParentShowHint(bool value);
+    // Whether a hint shows: ShowHint, or the parent's when ParentShowHint.
+    bool HintShows() const;
+
+    // Colour and font. A control whose ParentFont is true uses its parent's
+    // font and follows it; assigning the font sets ParentFont to false.
+    TColor GetColor() const { return color_; }
+    virtual void SetColor(TColor value);
+    TFont& GetFont() { return font_; }
+    const TFont& GetFont() const { return font_; }
+    bool GetParentFont() const { return parentFont_; }
+    void SetParentFont(bool value);
+    bool GetParentColor() const { return parentColor_; }
+    void SetParentColor(bool value);
+
+    // Asks for a repaint in the next paint cycle.
+    virtual void Invalidate();
+    // Repaints at once.
+    virtual void Update();
+    void Repaint() { Invalidate(); Update(); }
+    void Refresh() { Repaint(); }
+    std::uint64_t GetRepaintRequests() const { return repaintRequests_; }
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+    // Entry points for the toolkit's input dispatch (and for tests).
+    virtual void Click();
+    virtual void DblClick();
+    virtual void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
+    virtual void MouseMove(TShiftState Shift, int X, int Y);
+
+protected:
+    // Hooks for subclasses that mirror state into a native widget.
+    virtual void BoundsChanged() {}
+    virtual void FontChanged() {}
+    virtual void ColorChanged() {}
+    // When the parent's font changes.
+    void ParentFontChanged();
+    void CountRepaintRequest() { ++repaintRequests_; }
+
+private:
+    friend class TWinControl;
+
+    TWinControl* parent_ = nullptr;
+    int left_ = 0;
+    int top_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    TAlign align_ = alNone;
+    TCursor cursor_ = crDefault;
+    std::string hint_;
+    bool showHint_ = false;
+    bool parentShowHint_ = true;
+    TColor color_ = clBtnFace;
+    TFont font_;
+    bool parentFont_ = true;
+    bool parentColor_ = false;
+    bool adoptingParentFont_ = false;
+    std::uint64_t repaintRequests_ = 0;
+};
+
+} // namespace qel

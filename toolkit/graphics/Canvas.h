@@ -1,0 +1,98 @@
+// TCanvas: the drawing surface with pen, brush and font.
+//
+// A canvas draws into a TPixelSurface (rows of 32-bit pixels 0xFFRRGGBB, the
+// layout of a QImage::Format_RGB32). It can carry an origin and a clip rectangle,
+// so that a control draws in its own coordinates into its part of a window's
+// back buffer. Every primitive follows these rules:
+//   - LineTo draws from the pen position to the end point, the end point excluded.
+//   - FillRect fills columns Left..Right-1, rows Top..Bottom-1 with the brush.
+//   - Rectangle/Ellipse use the same box: outline with the pen, inside with the brush.
+//   - Polygon fills with the brush (alternate rule) and outlines with the pen.
+//   - Everything is clipped to the clip rectangle and the surface; any 32-bit
+//     coordinate is safe.
+// A canvas without a surface draws nothing. Text needs the application object
+// (a QGuiApplication); without one the text operations throw std::logic_error.
+#pragma once
+
+#include "toolkit/graphics/Color.h"
+#include "toolkit/graphics/GraphicsObjects.h"
+#include "toolkit/graphics/Types.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace qel {
+
+class TBitmap;
+
+struct TPixelSurface {
+    std::uint32_t* Bits = nullptr;
+    int Width = 0;
+    int Height = 0;
+    std::ptrdiff_t Stride = 0; // pixels from one row to the next
+};
+
+class TCanvas {
+public:
+    TCanvas() = default;
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    // Points the canvas at pixel memory; origin (0, 0), clip = whole surface.
+    void SetSurface(const TPixelSurface& surface);
+    const TPixelSurface& GetSurface() const { return surface_; }
+    // Canvas point (0, 0) lands on surface point origin.
+    void SetOrigin(TPoint origin) { origin_ = origin; }
+    TPoint GetOrigin() const { return origin_; }
+    // In canvas coordinates; drawing is clipped to it and to the surface.
+    void SetClipRect(const TRect& clip);
+    TRect GetClipRect() const;
+
+    TPen& GetPen() { return pen_; }
+    const TPen& GetPen() const { return pen_; }
+    TBrush& GetBrush() { return brush_; }
+    const TBrush& GetBrush() const { return brush_; }
+    TFont& GetFont() { return font_; }
+    const TFont& GetFont() const { return font_; }
+
+    TPoint GetPenPos() const { return penPos_; }
+    void MoveTo(int x, int y);
+    void LineTo(int x, int y);
+    void FillRect(const TRect& r);
+    void Rectangle(int x1, int y1, int x2, int y2);
+    void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+    void Ellipse(int x1, int y1, int x2, int y2);
+    void Ellipse(const TRect& r) { Ellipse(r.Left, r.Top, r.Right, r.Bottom); }
+    void Polygon(std::span<const TPoint> points);
+
+    // Plain colour (0x00BBGGRR) of a pixel; -1 (clNone is not used for this)
+    // when the point lies outside the clip rectangle.
+    TColor GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, TColor color);
+
+    int TextHeight(const std::string& text) const;
+    int TextWidth(const std::string& text) const;
+    // Writes text with its top-left corner at (x, y), over a brush-coloured
+    // background unless the brush style is bsClear.
+    void TextOut(int x, int y, const std::string& text);
+    // Fills r with the brush colour, then writes text at (x, y) clipped to r.
+    void TextRect(const TRect& r, int x, int y, const std::string& text);
+
+    // Copies the bitmap's pixels with its top-left corner at (x, y).
+    void Draw(int x, int y, const TBitmap& bitmap);
+    // Like Draw, but pixels of the transparent colour are left out.
+    void DrawTransparent(int x, int y, const TBitmap& bitmap, TColor transparentColor);
+
+private:
+    TPixelSurface surface_;
+    TPoint origin_;
+    TRect clip_;     // in surface coordinates, already inside the surface
+    TPoint penPos_;
+    TPen pen_;
+    TBrush brush_;
+    TFont font_;
+};
+
+} // namespace qel

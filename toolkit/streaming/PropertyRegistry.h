@@ -1,0 +1,295 @@
+// The published-property registry: component classes by name, and for each
+// class its published properties in declaration order.
+//
+// One table drives the stored-layout reader and writer and any tool that sets
+// properties by name (gradfill-render). A class registers itself once, from the
+// .cpp file that holds its constructor (so that the registration is linked in
+// whenever the class is used):
+//
+//   static const bool registered = qel::TClassBuilder<TGradFill>("TGradFill", "TGraphicControl")
+//       .Boolean("ColorFlipped", &TGradFill::GetColorFlipped, &TGradFill::SetColorFlipped)
+//       .Enum<TGradType>("FillType", &TGradFill::GetFillType, &TGradFill::SetFillType,
+//                        {"gtHoriz", "gtVert", ...}, gtHoriz)
+//       .Integer("NrColors", &TGradFill::GetNrColors, &TGradFill::SetNrColors, 16)
+//       .Event<TNotifyEvent>("OnPaint", &TGradFill::OnPaint)
+//       .Register();
+//
+// A property with a declared default is not stored while it holds that value;
+// one without is always stored. A class's properties follow those of its parent
+// class (already registered under parentName), so the base's always-published
+// ones (Left, Top, Width, Height, ...) come first.
+#pragma once
+
+#include "toolkit/controls/Component.h"
+#include "toolkit/graphics/Color.h"
+#include "toolkit/graphics/GraphicsObjects.h"
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace qel {
+
+// A property value as a stored layout writes it.
+struct TLayoutValue {
+    enum class Kind : std::uint8_t { Integer, Float, String, Identifier, Set, StringList, Binary };
+    Kind kind = Kind::Integer;
+    std::int64_t integer = 0;
+    long double real = 0;
+    std::string text;               // String, Identifier
+    std::vector<std::string> items; // Set (identifiers), StringList
+    std::vector<std::uint8_t> bytes; // Binary
+
+    static TLayoutValue Int(std::int64_t v);
+    static TLayoutValue Real(long double v);
+    static TLayoutValue Str(std::string v);
+    static TLayoutValue Ident(std::string v);
+    static TLayoutValue SetOf(std::vector<std::string> v);
+    static TLayoutValue List(std::vector<std::string> v);
+    static TLayoutValue Bytes(std::vector<std::uint8_t> v);
+};
+
+// A value that does not suit its property; the message says why.
+class EPropertyError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TPropertyInfo {
+public:
+    explicit TPropertyInfo(std::string name) : name_(std::move(name)) {}
+    virtual ~TPropertyInfo() = default;
+    const std::string& GetName() const { return name_; }
+    virtual bool IsEvent() const { return false; }
+
+    // Applies a value through the setter; throws EPropertyError for a value of
+    // the wrong kind or range. Events look the handler up in root.
+    virtual void Apply(TComponent& target, const TLayoutValue& value, TComponent* root) const = 0;
+    // The current value, as the writer writes it.
+    virtual TLayoutValue Read(const TComponent& target) const = 0;
+    // Whether the writer writes it (the declared-default rule).
+    virtual bool IsStored(const TComponent& target) const = 0;
+
+private:
+    std::string name_;
+};
+
+class TClassInfo {
+public:
+    using TFactory = std::function<TComponent*(TComponent* owner)>;
+
+    TClassInfo(std::string name, std::string parentName, TFactory factory,
+               std::vector<std::shared_ptr<const TPropertyInfo>> ownProperties);
+
+    const std::string& GetName() const { return name_; }
+    const TClassInfo* GetParent() const; // null for a root class
+    // Creates an instance owned by owner; null for a class that cannot be
+    // created from a layout (an abstract base).
+    TComponent* Create(TComponent* owner) const { return factory_ ? factory_(owner) : nullptr; }
+    // Inherited properties first, then this class's own, in declaration order.
+    std::vector<const TPropertyInfo*> GetProperties() const;
+    const TPropertyInfo* FindProperty(const std::string& name) const;
+
+private:
+    std::string name_;
+    std::string parentName_;
+    TFactory factory_;
+    std::vector<std::shared_ptr<const TPropertyInfo>> own_;
+};
+
+class TClassRegistry {
+public:
+    static void Register(std::shared_ptr<const TClassInfo> info);
+    static const TClassInfo* Find(const std::string& name);
+    // The registered class of a live component (by its ClassName).
+    static const TClassInfo* Of(const TComponent& component) { return Find(component.ClassName()); }
+};
+
+// ---- Property kinds ---------------------------------------------------------
+
+namespace detail {
+
+std::int32_t ToInt32(const TLayoutValue& v, const std::string& property);
+bool ToBool(const TLayoutValue& v, const std::string& property);
+TColor ToColor(const TLayoutValue& v, const std::string& property);
+long double ToReal(const TLayoutValue& v, const std::string& property);
+std::string ToString(const TLayoutValue& v, const std::string& property);
+std::vector<std::string> ToStringList(const TLayoutValue& v, const std::string& property);
+int ToEnumOrdinal(const TLayoutValue& v, const std::vector<std::string>& names,
+                  const std::string& property);
+TFontStyles ToFontStyles(const TLayoutValue& v, const std::string& property);
+TLayoutValue FromColor(TColor c);
+TLayoutValue FromFontStyles(TFontStyles s);
+TLayoutValue FromBool(bool b);
+// The handler named by an identifier value, registered on root.
+const std::any& FindHandler(const TLayoutValue& v, TComponent* root, const std::string& property);
+
+template <class C, class T>
+class TValueProperty final : public TPropertyInfo {
+public:
+    using Getter = std::function<T(const C&)>;
+    using Setter = std::function<void(C&, T)>;
+    using Decode = std::function<T(const TLayoutValue&, const std::string&)>;
+    using Encode = std::function<TLayoutValue(const T&)>;
+
+    TValueProperty(std::string name, Getter get, Setter set, Decode decode, Encode encode,
+                   std::optional<T> def)
+        : TPropertyInfo(std::move(name)), get_(std::move(get)), set_(std::move(set)),
+          decode_(std::move(decode)), encode_(std::move(encode)), default_(std::move(def)) {}
+
+    void Apply(TComponent& target, const TLayoutValue& value, TComponent*) const override {
+        set_(static_cast<C&>(target), decode_(value, GetName()));
+    }
+    TLayoutValue Read(const TComponent& target) const override {
+        return encode_(get_(static_cast<const C&>(target)));
+    }
+    bool IsStored(const TComponent& target) const override {
+        return !default_ || !(get_(static_cast<const C&>(target)) == *default_);
+    }
+
+private:
+    Getter get_;
+    Setter set_;
+    Decode decode_;
+    Encode encode_;
+    std::optional<T> default_;
+};
+
+template <class C, class E>
+class TEventProperty final : public TPropertyInfo {
+public:
+    TEventProperty(std::string name, E C::*member) : TPropertyInfo(std::move(name)), member_(member) {}
+    bool IsEvent() const override { return true; }
+    void Apply(TComponent& target, const TLayoutValue& value, TComponent* root) const override {
+        const std::any& handler = FindHandler(value, root, GetName());
+        const E* typed = std::any_cast<E>(&handler);
+        if (!typed)
+            throw EPropertyError("handler " + value.text + " does not fit event " + GetName());
+        static_cast<C&>(target).*member_ = *typed;
+        target.SetBoundHandlerName(GetName(), value.text);
+    }
+    TLayoutValue Read(const TComponent& target) const override {
+        return TLayoutValue::Ident(target.GetBoundHandlerName(GetName()));
+    }
+    bool IsStored(const TComponent& target) const override {
+        return static_cast<bool>(static_cast<const C&>(target).*member_) &&
+               !target.GetBoundHandlerName(GetName()).empty();
+    }
+
+private:
+    E C::*member_;
+};
+
+} // namespace detail
+
+template <class C>
+class TClassBuilder {
+public:
+    template <class T> using Getter = std::function<T(const C&)>;
+    template <class T> using Setter = std::function<void(C&, T)>;
+
+    // parentName is empty for a root class. Abstract classes pass creatable = false.
+    TClassBuilder(std::string name, std::string parentName, bool creatable = true)
+        : name_(std::move(name)), parent_(std::move(parentName)), creatable_(creatable) {}
+
+    TClassBuilder& Integer(std::string name, Getter<int> get, Setter<int> set,
+                           std::optional<int> def = {}) {
+        return Add<int>(std::move(name), std::move(get), std::move(set), &detail::ToInt32,
+                        [](const int& v) { return TLayoutValue::Int(v); }, def);
+    }
+    TClassBuilder& Boolean(std::string name, Getter<bool> get, Setter<bool> set,
+                           std::optional<bool> def = {}) {
+        return Add<bool>(std::move(name), std::move(get), std::move(set), &detail::ToBool,
+                         [](const bool& v) { return detail::FromBool(v); }, def);
+    }
+    TClassBuilder& Color(std::string name, Getter<TColor> get, Setter<TColor> set,
+                         std::optional<TColor> def = {}) {
+        return Add<TColor>(std::move(name), std::move(get), std::move(set), &detail::ToColor,
+                           [](const TColor& v) { return detail::FromColor(v); }, def);
+    }
+    // Floating-point properties; stored in extended precision.
+    template <class F = double>
+    TClassBuilder& Float(std::string name, Getter<std::type_identity_t<F>> get,
+                         Setter<std::type_identity_t<F>> set, std::optional<std::type_identity_t<F>> def = {}) {
+        return Add<F>(std::move(name), std::move(get), std::move(set),
+                      [](const TLayoutValue& v, const std::string& p) { return F(detail::ToReal(v, p)); },
+                      [](const F& v) { return TLayoutValue::Real(v); }, def);
+    }
+    TClassBuilder& String(std::string name, Getter<std::string> get, Setter<std::string> set,
+                          std::optional<std::string> def = {}) {
+        return Add<std::string>(std::move(name), std::move(get), std::move(set), &detail::ToString,
+                                [](const std::string& v) { return TLayoutValue::Str(v); }, def);
+    }
+    TClassBuilder& Strings(std::string name, Getter<std::vector<std::string>> get,
+                           Setter<std::vector<std::string>> set) {
+        return Add<std::vector<std::string>>(
+            std::move(name), std::move(get), std::move(set), &detail::ToStringList,
+            [](const std::vector<std::string>& v) { return TLayoutValue::List(v); },
+            std::vector<std::string>{});
+    }
+    TClassBuilder& FontStyles(std::string name, Getter<TFontStyles> get, Setter<TFontStyles> set,
+                              std::optional<TFontStyles> def = {}) {
+        return Add<TFontStyles>(std::move(name), std::move(get), std::move(set), &detail::ToFontStyles,
+                                [](const TFontStyles& v) { return detail::FromFontStyles(v); }, def);
+    }
+    // names[k] is the identifier of ordinal k. An ordinal without a name is
+    // written as its number.
+    template <class E>
+    TClassBuilder& Enum(std::string name, Getter<std::type_identity_t<E>> get,
+                        Setter<std::type_identity_t<E>> set, std::vector<std::string> names,
+                        std::optional<std::type_identity_t<E>> def = {}) {
+        auto decode = [names](const TLayoutValue& v, const std::string& p) {
+            return static_cast<E>(detail::ToEnumOrdinal(v, names, p));
+        };
+        auto encode = [names](const E& v) {
+            auto k = static_cast<std::size_t>(v);
+            return k < names.size() ? TLayoutValue::Ident(names[k]) : TLayoutValue::Int(std::int64_t(k));
+        };
+        return Add<E>(std::move(name), std::move(get), std::move(set), decode, encode, def);
+    }
+    template <class E>
+    TClassBuilder& Event(std::string name, E C::*member) {
+        props_.push_back(std::make_shared<detail::TEventProperty<C, E>>(std::move(name), member));
+        return *this;
+    }
+    // Any other kind of property.
+    TClassBuilder& Custom(std::shared_ptr<const TPropertyInfo> property) {
+        props_.push_back(std::move(property));
+        return *this;
+    }
+
+    // Registers the class; returns true so it can initialise a static.
+    bool Register() {
+        TClassInfo::TFactory factory;
+        if (creatable_) {
+            if constexpr (std::is_constructible_v<C, TComponent*>)
+                factory = [](TComponent* owner) -> TComponent* { return new C(owner); };
+        }
+        TClassRegistry::Register(
+            std::make_shared<TClassInfo>(name_, parent_, std::move(factory), std::move(props_)));
+        return true;
+    }
+
+private:
+    template <class T, class D, class En>
+    TClassBuilder& Add(std::string name, Getter<T> get, Setter<T> set, D decode, En encode,
+                       std::optional<T> def) {
+        props_.push_back(std::make_shared<detail::TValueProperty<C, T>>(
+            std::move(name), std::move(get), std::move(set), std::move(decode), std::move(encode),
+            std::move(def)));
+        return *this;
+    }
+
+    std::string name_;
+    std::string parent_;
+    bool creatable_;
+    std::vector<std::shared_ptr<const TPropertyInfo>> props_;
+};
+
+} // namespace qel
