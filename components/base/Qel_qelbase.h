@@ -1,0 +1,33 @@
+// What the visual components of the family share: the frame styles and the
+// routine that draws them, and the choice of decimal separator of the numeric
+// field.
+//
+// DrawFrame draws one of the frame styles around a rectangle whose four edges
+// are given inclusive (the renderer of the gradient panel passes 0, 0, Width - 1,
+// Height - 1). It uses only the canvas's pen colour, MoveTo and LineTo; after a
+// drawing style the pen colour is the last colour used, and fsNone or an
+// out-of-range style leaves the canvas untouched.
+#pragma once
+
+#include "toolkit/graphics/Color.h"
+
+#include <cstdint>
+
+namespace qel {
+
+class TCanvas;
+
+enum TFrameStyle : std::uint8_t { fsNone, fsSimple, fsLowered, fsRaised, fsEmbossed, fsEngraved };
+
+// The decimal separator a numeric field accepts: the locale's, ".", "," or both.
+enum TDecPSep : std::uint8_t { dsSystem, dsDot, dsComma, dsBoth };
+
+void DrawFrame(TCanvas& Canvas, TFrameStyle Style, int Left, int Top, int Right, int Bottom,
+               TColor HighlightColor, TColor LightColor, TColor ShadowColor, TColor DarkShadowColor,
+               TColor LineColor);
+
+// A closed rectangle outline through the four inclusive corners, with the
+// canvas's current pen.
+void DrawOutline(TCanvas& Canvas, int Left, int Top, int Right, int Bottom);
+
+} // namespace qel
