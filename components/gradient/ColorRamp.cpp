@@ -1,0 +1,62 @@
+#include "components/gradient/ColorRamp.h"
+
+#include "components/gradient/Qel_gradfl.h"
+#include "toolkit/graphics/MulDiv.h"
+
+#include <cstdint>
+
+namespace qel {
+
+TColor PackRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+    return TColor(r) | TColor(g) << 8 | TColor(b) << 16;
+}
+
+namespace gradfill {
+
+namespace {
+
+int Red(TColor c) {
+    return c & 0xFF;
+}
+int Green(TColor c) {
+    return (c >> 8) & 0xFF;
+}
+int Blue(TColor c) {
+    return (c >> 16) & 0xFF;
+}
+
+std::uint8_t StepChannel(int first, int difference, int k, int D) {
+    return std::uint8_t((first + MulDiv(k, difference, D)) & 0xFF);
+}
+
+} // namespace
+
+TColorRamp::TColorRamp(TColor first, TColor last) {
+    const TColor a = ColorToRGB(first);
+    const TColor b = ColorToRGB(last);
+    r1_ = Red(a);
+    g1_ = Green(a);
+    b1_ = Blue(a);
+    dR_ = Red(b) - r1_;
+    dG_ = Green(b) - g1_;
+    dB_ = Blue(b) - b1_;
+}
+
+TColor TColorRamp::First() const {
+    return PackRGB(std::uint8_t(r1_), std::uint8_t(g1_), std::uint8_t(b1_));
+}
+
+TColor TColorRamp::Last() const {
+    return PackRGB(std::uint8_t(r1_ + dR_), std::uint8_t(g1_ + dG_), std::uint8_t(b1_ + dB_));
+}
+
+TColor TColorRamp::Step(int k, int D) const {
+    if (D == 0)
+        return First();
+    return PackRGB(StepChannel(r1_, dR_, k, D), StepChannel(g1_, dG_, k, D),
+                   StepChannel(b1_, dB_, k, D));
+}
+
+} // namespace gradfill
+
+} // namespace qel

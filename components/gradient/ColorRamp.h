@@ -1,0 +1,26 @@
+// The colour rule of the gradient renderer: the two end colours of one paint,
+// resolved to plain RGB, and "step k of D" between them.
+//
+// Each channel of step k of D is (first + MulDiv(k, last - first, D)) mod 256,
+// so step 0 is the first colour and step D the last. A ramp of zero steps
+// (D = 0) has only its first colour, so step k of 0 is the first colour.
+#pragma once
+
+#include "toolkit/graphics/Color.h"
+
+namespace qel::gradfill {
+
+class TColorRamp {
+  public:
+    TColorRamp(TColor first, TColor last);
+
+    TColor First() const;
+    TColor Last() const;
+    TColor Step(int k, int D) const;
+
+  private:
+    int r1_, g1_, b1_; // first colour's channels
+    int dR_, dG_, dB_; // last minus first, per channel
+};
+
+} // namespace qel::gradfill

@@ -1,0 +1,110 @@
+#include "components/gradient/Qel_gradfl.h"
+
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/streaming/PropertyRegistry.h"
+
+#include <algorithm>
+
+namespace qel {
+
+TGradFill::TGradFill(TComponent* AOwner) : TGraphicControl(AOwner) {
+    // The fields already hold their starting values; only the size goes through
+    // the toolkit.
+    SetHeight(121);
+    SetWidth(121);
+}
+
+void TGradFill::SetColorFlipped(bool value) {
+    colorFlipped_ = value;
+    colorFirst_ = value ? colorLastUnflipped_ : colorFirstUnflipped_;
+    colorLast_ = value ? colorFirstUnflipped_ : colorLastUnflipped_;
+    Invalidate();
+}
+
+void TGradFill::SetColorFirst(TColor value) {
+    colorFirst_ = value;
+    (colorFlipped_ ? colorLastUnflipped_ : colorFirstUnflipped_) = value;
+    Invalidate();
+}
+
+void TGradFill::SetColorLast(TColor value) {
+    colorLast_ = value;
+    (colorFlipped_ ? colorFirstUnflipped_ : colorLastUnflipped_) = value;
+    Invalidate();
+}
+
+void TGradFill::SetFillType(TGradType value) {
+    if (value == fillType_)
+        return;
+    fillType_ = value;
+    Invalidate();
+}
+
+void TGradFill::SetFrameStyle(TFrameStyle value) {
+    frameStyle_ = value;
+    Invalidate();
+}
+
+void TGradFill::SetGridColor(TColor value) {
+    gridColor_ = value;
+    Invalidate();
+}
+
+void TGradFill::SetGridMode(TGridMode value) {
+    gridMode_ = value;
+    Invalidate();
+}
+
+void TGradFill::SetNrColors(int value) {
+    nrColors_ = std::clamp(value, 1, 255);
+    Invalidate();
+}
+
+void TGradFill::Paint() {
+    {
+        // Lives only for this paint; freed here even when drawing throws.
+        TBitmap bitmap;
+        bitmap.SetWidth(GetWidth());
+        bitmap.SetHeight(GetHeight());
+        DrawGradient(bitmap);
+        GetCanvas().Draw(0, 0, bitmap);
+    }
+    if (OnPaint)
+        OnPaint(this);
+}
+
+namespace {
+
+const bool registered =
+    TClassBuilder<TGradFill>("TGradFill", "TGraphicControl")
+        .Boolean("ColorFlipped", &TGradFill::GetColorFlipped, &TGradFill::SetColorFlipped)
+        .Color("ColorFirst", &TGradFill::GetColorFirst, &TGradFill::SetColorFirst)
+        .Color("ColorLast", &TGradFill::GetColorLast, &TGradFill::SetColorLast)
+        .Enum<TGradType>("FillType", &TGradFill::GetFillType, &TGradFill::SetFillType,
+                         {"gtHoriz", "gtVert", "gtMidBandHoriz", "gtMidBandVert", "gtEllipticFull",
+                          "gtEllipticFit", "gtRadial", "gtDiagGrid", "gtRect"},
+                         gtHoriz)
+        .Enum<TFrameStyle>(
+            "FrameStyle", &TGradFill::GetFrameStyle, &TGradFill::SetFrameStyle,
+            {"fsNone", "fsSimple", "fsLowered", "fsRaised", "fsEmbossed", "fsEngraved"})
+        .Color("GridColor", &TGradFill::GetGridColor, &TGradFill::SetGridColor)
+        .Enum<TGridMode>("GridMode", &TGradFill::GetGridMode, &TGradFill::SetGridMode,
+                         {"gmNone", "gmHoriz", "gmVert", "gmBoth"})
+        .Integer("NrColors", &TGradFill::GetNrColors, &TGradFill::SetNrColors, 16)
+        .Enum<TAlign>("Align", &TGradFill::GetAlign, &TGradFill::SetAlign,
+                      {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}, alNone)
+        .Boolean("ParentShowHint", &TGradFill::GetParentShowHint, &TGradFill::SetParentShowHint,
+                 true)
+        .Boolean("ShowHint", &TGradFill::GetShowHint, &TGradFill::SetShowHint)
+        .Boolean("Visible", &TGradFill::GetVisible, &TGradFill::SetVisible, true)
+        .Event<TNotifyEvent>("OnClick", &TGradFill::OnClick)
+        .Event<TNotifyEvent>("OnDblClick", &TGradFill::OnDblClick)
+        .Event<TMouseEvent>("OnMouseDown", &TGradFill::OnMouseDown)
+        .Event<TMouseEvent>("OnMouseUp", &TGradFill::OnMouseUp)
+        .Event<TMouseMoveEvent>("OnMouseMove", &TGradFill::OnMouseMove)
+        .Event<TNotifyEvent>("OnPaint", &TGradFill::OnPaint)
+        .Register();
+
+} // namespace
+
+} // namespace qel

@@ -1,0 +1,94 @@
+// TGradFill: a panel that fills its whole rectangle with a gradient of a few
+// discrete colour bands between two end colours, optionally overlaid with a
+// 2-pixel grid and surrounded by a frame.
+//
+// Every paint renders the whole image afresh into an off-screen bitmap
+// (DrawGradient, public so that a fill can be rendered without a window), copies
+// it onto the control and then raises OnPaint, so a handler draws over the
+// gradient. Every setter asks for a repaint, even with an unchanged value; only
+// SetFillType skips the request when nothing changes.
+//
+// The end colours are kept twice: the stored pair, in unflipped order, and the
+// reported pair (GetColorFirst / GetColorLast), which is the stored pair
+// exchanged while ColorFlipped is true. The renderer draws from the reported
+// first colour towards the reported last colour.
+#pragma once
+
+#include "components/base/Qel_qelbase.h"
+#include "toolkit/controls/GraphicControl.h"
+#include "toolkit/graphics/Color.h"
+
+#include <cstdint>
+#include <string>
+
+namespace qel {
+
+class TBitmap;
+
+enum TGradType : std::uint8_t {
+    gtHoriz,
+    gtVert,
+    gtMidBandHoriz,
+    gtMidBandVert,
+    gtEllipticFull,
+    gtEllipticFit,
+    gtRadial,
+    gtDiagGrid,
+    gtRect
+};
+
+enum TGridMode : std::uint8_t { gmNone, gmHoriz, gmVert, gmBoth };
+
+// red + green * 256 + blue * 65536: a plain colour with the high byte 0.
+TColor PackRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b);
+
+class TGradFill : public TGraphicControl {
+  public:
+    explicit TGradFill(TComponent* AOwner);
+    std::string ClassName() const override { return "TGradFill"; }
+
+    bool GetColorFlipped() const { return colorFlipped_; }
+    void SetColorFlipped(bool value);
+    TColor GetColorFirst() const { return colorFirst_; }
+    void SetColorFirst(TColor value);
+    TColor GetColorLast() const { return colorLast_; }
+    void SetColorLast(TColor value);
+    TGradType GetFillType() const { return fillType_; }
+    void SetFillType(TGradType value);
+    TFrameStyle GetFrameStyle() const { return frameStyle_; }
+    void SetFrameStyle(TFrameStyle value);
+    TColor GetGridColor() const { return gridColor_; }
+    void SetGridColor(TColor value);
+    TGridMode GetGridMode() const { return gridMode_; }
+    void SetGridMode(TGridMode value);
+    // Kept in 1..255: smaller values give 1, larger ones 255.
+    int GetNrColors() const { return nrColors_; }
+    void SetNrColors(int value);
+
+    // The stored pair, in unflipped order.
+    TColor GetColorFirstUnflipped() const { return colorFirstUnflipped_; }
+    TColor GetColorLastUnflipped() const { return colorLastUnflipped_; }
+
+    // Draws the fill, the grid and the frame onto Bitmap, which the caller has
+    // sized (Paint uses the control's size). The frame goes around the
+    // control's own rectangle.
+    void DrawGradient(TBitmap& Bitmap);
+
+    void Paint() override;
+
+    TNotifyEvent OnPaint;
+
+  private:
+    int nrColors_ = 16;
+    TGradType fillType_ = gtHoriz;
+    TColor colorFirst_ = clMaroon;
+    TColor colorLast_ = clYellow;
+    TColor colorFirstUnflipped_ = clMaroon;
+    TColor colorLastUnflipped_ = clYellow;
+    bool colorFlipped_ = false;
+    TFrameStyle frameStyle_ = fsNone;
+    TGridMode gridMode_ = gmNone;
+    TColor gridColor_ = clNavy;
+};
+
+} // namespace qel
