@@ -8,7 +8,7 @@ QEL_PACKAGES=(
   qt6-base-dev qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   clang libclang-rt-14-dev
-  xvfb xauth imagemagick
+  xvfb xauth x11-utils imagemagick
   fonts-liberation2 fontconfig
 )
 

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the demo and starts it.
+# Installs what is missing, builds the demo and starts it. Without a display
+# (neither DISPLAY nor WAYLAND_DISPLAY set) it runs the window under a virtual
+# X display, saves a screenshot of it and closes it again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -7,8 +9,41 @@ qel_install_missing_packages
 
 cmake --preset release
 cmake --build --preset release
-if [ ! -x build/release/app/gradfill-demo ]; then
+demo=build/release/app/gradfill-demo
+if [ ! -x "$demo" ]; then
   echo "Built. There is no demo window to start yet."
   exit 0
 fi
-exec build/release/app/gradfill-demo
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+  exec "$demo"
+fi
+
+shot="$PWD/screenshots/gradfill-demo.png"
+mkdir -p "$(dirname "$shot")"
+echo "No display found: starting the demo under a virtual X display."
+exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+read -r display_number <&3
+xvfb_pid=$(pgrep -n -f "Xvfb -displayfd 1") || true
+export DISPLAY=":$display_number"
+QT_QPA_PLATFORM=xcb "$demo" &
+demo_pid=$!
+cleanup() {
+  kill "$demo_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+window=""
+for _ in $(seq 1 100); do
+  window=$(xwininfo -root -tree 2>/dev/null | awk '/"Gradient Fill Example"/ {print $1; exit}')
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+if [ -z "$window" ]; then
+  echo "The demo window did not appear." >&2
+  exit 1
+fi
+sleep 1
+import -window "$window" "$shot"
+echo "Screenshot of the demo window: $shot"
