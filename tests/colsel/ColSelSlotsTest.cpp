@@ -228,10 +228,11 @@ TEST_P(ColSelSelColor, FollowsTheAssignmentRules) {
     EXPECT_EQ(events.clicks, 0);
     EXPECT_EQ(events.changes, 0);
     EXPECT_GT(sel.GetRepaintRequests(), repaints);
-    if (c.handler && c.slotName == "Ocean")
-        EXPECT_EQ(namesOffered.size(), 1u);
-    else
-        EXPECT_TRUE(namesOffered.empty());
+    // A handler sees the name only when the colour is written into the slot.
+    const std::vector<std::string> expectedOffers = c.handler && c.slotName == "Ocean"
+                                                        ? std::vector<std::string>{"$00123456"}
+                                                        : std::vector<std::string>{};
+    EXPECT_EQ(namesOffered, expectedOffers);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -316,9 +317,11 @@ TEST(ColSelSelColor, OverwriteReachesOnlyTheCurrentSlot) {
     sel.SetSelColor(0x123456);
     EXPECT_EQ(sel.GetSlotColor(25), clBtnFace);
     EXPECT_EQ(sel.GetSlotName(25), "clBtnFace");
-    for (int s = 1; s <= 20; ++s)
-        if (s != 12)
+    for (int s = 1; s <= 20; ++s) {
+        if (s != 12) {
             EXPECT_EQ(sel.GetSlotColor(s), StandardColors[std::size_t(s - 1)]) << "slot " << s;
+        }
+    }
 }
 
 TEST(ColSelSelColor, SingleBlackSlotIsOverwrittenByAnyOtherColour) {
