@@ -1,0 +1,17 @@
+// String search: the n-th occurrence of a substring.
+//
+// Positions count characters from 1, as the number scanners do; 0 means "not
+// found". The search works on bytes, which equals characters for ASCII text.
+#pragma once
+
+#include <string>
+
+namespace qel {
+
+// The 1-based position of the n-th non-overlapping occurrence of sub in text,
+// counting only occurrences that begin at or after start (below 1 counts as 1).
+// With ignoreCase, ASCII letters compare without regard to case. 0 when there
+// are fewer than n occurrences, n <= 0, sub is empty or start lies past the end.
+int PosNth(const std::string& sub, const std::string& text, int start, int n, bool ignoreCase);
+
+} // namespace qel
