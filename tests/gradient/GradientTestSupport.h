@@ -1,0 +1,55 @@
+// Helpers for the gradient panel's tests: render a configured TGradFill into a
+// fresh bitmap, and compute a ramp colour independently of the renderer.
+#pragma once
+
+#include "components/gradient/Qel_gradfl.h"
+#include "toolkit/graphics/Bitmap.h"
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace qel::test {
+
+// A fresh (white) bitmap of the given size with the panel's gradient drawn on
+// it. The panel gets the same size, so the frame goes around the bitmap.
+inline std::unique_ptr<TBitmap> Render(int w, int h,
+                                       const std::function<void(TGradFill&)>& configure) {
+    TGradFill fill(nullptr);
+    fill.SetWidth(w);
+    fill.SetHeight(h);
+    configure(fill);
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetWidth(w);
+    bitmap->SetHeight(h);
+    fill.DrawGradient(*bitmap);
+    return bitmap;
+}
+
+inline TColor Pixel(const TBitmap& b, int x, int y) {
+    return b.GetCanvas().GetPixel(x, y);
+}
+
+// Step k of D between two plain colours, by the rule each channel = first +
+// (k * difference / D rounded half away from zero).
+inline TColor StepColor(TColor first, TColor last, int k, int D) {
+    auto channel = [&](int shift) {
+        const int a = (first >> shift) & 0xFF;
+        const int b = (last >> shift) & 0xFF;
+        return int(a + std::lround(double(k) * (b - a) / D)) << shift;
+    };
+    return channel(0) | channel(8) | channel(16);
+}
+
+// The large panel of the demo window.
+constexpr int DemoW = 337;
+constexpr int DemoH = 273;
+inline void DemoPanel(TGradFill& f, TGradType type, int bands = 32) {
+    f.SetColorFirst(clYellow);
+    f.SetColorLast(clFuchsia);
+    f.SetNrColors(bands);
+    f.SetFillType(type);
+}
+
+} // namespace qel::test
