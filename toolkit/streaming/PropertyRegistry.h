@@ -16,21 +16,29 @@
 //
 // A property with a declared default is not stored while it holds that value;
 // one without is always stored. A class's properties follow those of its parent
-// class (already registered under parentName), so the base's always-published
-// ones (Left, Top, Width, Height, ...) come first.
+// class (registered under parentName, looked up when first needed), so the
+// base's always-published ones (Left, Top, Width, Height, ...) come first. A
+// class that declares a property of the same name as an inherited one replaces
+// it in its inherited place, which is how a subclass changes a declared default
+// (TabStop true for a focusable control).
 #pragma once
 
 #include "toolkit/controls/Component.h"
+#include "toolkit/controls/Control.h"
 #include "toolkit/graphics/Color.h"
 #include "toolkit/graphics/GraphicsObjects.h"
 
 #include <any>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -42,31 +50,39 @@ struct TLayoutValue {
     Kind kind = Kind::Integer;
     std::int64_t integer = 0;
     long double real = 0;
-    std::string text;               // String, Identifier
-    std::vector<std::string> items; // Set (identifiers), StringList
+    std::string text;                // String, Identifier
+    std::vector<std::string> items;  // Set (identifiers), StringList
     std::vector<std::uint8_t> bytes; // Binary
+    bool hex = false;                // Integer: written in hexadecimal
 
     static TLayoutValue Int(std::int64_t v);
+    static TLayoutValue Hex(std::int64_t v);
     static TLayoutValue Real(long double v);
     static TLayoutValue Str(std::string v);
     static TLayoutValue Ident(std::string v);
     static TLayoutValue SetOf(std::vector<std::string> v);
     static TLayoutValue List(std::vector<std::string> v);
     static TLayoutValue Bytes(std::vector<std::uint8_t> v);
+
+    friend bool operator==(const TLayoutValue&, const TLayoutValue&) = default;
 };
 
 // A value that does not suit its property; the message says why.
 class EPropertyError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class TPropertyInfo {
-public:
+  public:
     explicit TPropertyInfo(std::string name) : name_(std::move(name)) {}
     virtual ~TPropertyInfo() = default;
     const std::string& GetName() const { return name_; }
     virtual bool IsEvent() const { return false; }
+
+    // Throws EPropertyError when Apply would refuse the value, without applying
+    // it. Lets a reader check event bindings before it binds any.
+    virtual void Validate(const TLayoutValue& value, TComponent* root) const;
 
     // Applies a value through the setter; throws EPropertyError for a value of
     // the wrong kind or range. Events look the handler up in root.
@@ -76,12 +92,12 @@ public:
     // Whether the writer writes it (the declared-default rule).
     virtual bool IsStored(const TComponent& target) const = 0;
 
-private:
+  private:
     std::string name_;
 };
 
 class TClassInfo {
-public:
+  public:
     using TFactory = std::function<TComponent*(TComponent* owner)>;
 
     TClassInfo(std::string name, std::string parentName, TFactory factory,
@@ -96,7 +112,7 @@ public:
     std::vector<const TPropertyInfo*> GetProperties() const;
     const TPropertyInfo* FindProperty(const std::string& name) const;
 
-private:
+  private:
     std::string name_;
     std::string parentName_;
     TFactory factory_;
@@ -104,7 +120,9 @@ private:
 };
 
 class TClassRegistry {
-public:
+  public:
+    // A class name may be registered once; a second registration is a
+    // programming error (std::logic_error).
     static void Register(std::shared_ptr<const TClassInfo> info);
     static const TClassInfo* Find(const std::string& name);
     // The registered class of a live component (by its ClassName).
@@ -119,6 +137,15 @@ std::int32_t ToInt32(const TLayoutValue& v, const std::string& property);
 bool ToBool(const TLayoutValue& v, const std::string& property);
 TColor ToColor(const TLayoutValue& v, const std::string& property);
 long double ToReal(const TLayoutValue& v, const std::string& property);
+[[noreturn]] void ThrowOutOfRange(const TLayoutValue& v, const std::string& property);
+// A real value that F can hold; a finite value beyond F's range is refused.
+template <class F> F ToFloat(const TLayoutValue& v, const std::string& property) {
+    const long double real = ToReal(v, property);
+    if (std::isfinite(real) &&
+        std::fabs(real) > static_cast<long double>(std::numeric_limits<F>::max()))
+        ThrowOutOfRange(v, property);
+    return static_cast<F>(real);
+}
 std::string ToString(const TLayoutValue& v, const std::string& property);
 std::vector<std::string> ToStringList(const TLayoutValue& v, const std::string& property);
 int ToEnumOrdinal(const TLayoutValue& v, const std::vector<std::string>& names,
@@ -127,22 +154,41 @@ TFontStyles ToFontStyles(const TLayoutValue& v, const std::string& property);
 TLayoutValue FromColor(TColor c);
 TLayoutValue FromFontStyles(TFontStyles s);
 TLayoutValue FromBool(bool b);
+std::vector<std::uint8_t> ToBytes(const TLayoutValue& v, const std::string& property);
+// The decimal text of a number read as extended precision.
+long double ParseReal(std::string_view text);
+
+// A floating-point value as the nearest extended value of its shortest
+// decimal form, so that a double holding 1.7E308 is written as 1.7E308.
+template <class F> TLayoutValue FromFloat(F v) {
+    if (!std::isfinite(v))
+        return TLayoutValue::Real(v);
+    char buffer[64];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return TLayoutValue::Real(
+        ParseReal(std::string_view(buffer, std::size_t(result.ptr - buffer))));
+}
 // The handler named by an identifier value, registered on root.
 const std::any& FindHandler(const TLayoutValue& v, TComponent* root, const std::string& property);
 
-template <class C, class T>
-class TValueProperty final : public TPropertyInfo {
-public:
+template <class C, class T> class TValueProperty final : public TPropertyInfo {
+  public:
     using Getter = std::function<T(const C&)>;
     using Setter = std::function<void(C&, T)>;
     using Decode = std::function<T(const TLayoutValue&, const std::string&)>;
     using Encode = std::function<TLayoutValue(const T&)>;
+    using StoredWhen = std::function<bool(const C&)>;
 
+    // storedWhen, when given, must also hold for the value to be stored.
     TValueProperty(std::string name, Getter get, Setter set, Decode decode, Encode encode,
-                   std::optional<T> def)
+                   std::optional<T> def, StoredWhen storedWhen = {})
         : TPropertyInfo(std::move(name)), get_(std::move(get)), set_(std::move(set)),
-          decode_(std::move(decode)), encode_(std::move(encode)), default_(std::move(def)) {}
+          decode_(std::move(decode)), encode_(std::move(encode)), default_(std::move(def)),
+          storedWhen_(std::move(storedWhen)) {}
 
+    void Validate(const TLayoutValue& value, TComponent*) const override {
+        decode_(value, GetName());
+    }
     void Apply(TComponent& target, const TLayoutValue& value, TComponent*) const override {
         set_(static_cast<C&>(target), decode_(value, GetName()));
     }
@@ -150,28 +196,31 @@ public:
         return encode_(get_(static_cast<const C&>(target)));
     }
     bool IsStored(const TComponent& target) const override {
-        return !default_ || !(get_(static_cast<const C&>(target)) == *default_);
+        const C& component = static_cast<const C&>(target);
+        if (storedWhen_ && !storedWhen_(component))
+            return false;
+        return !default_ || !(get_(component) == *default_);
     }
 
-private:
+  private:
     Getter get_;
     Setter set_;
     Decode decode_;
     Encode encode_;
     std::optional<T> default_;
+    StoredWhen storedWhen_;
 };
 
-template <class C, class E>
-class TEventProperty final : public TPropertyInfo {
-public:
-    TEventProperty(std::string name, E C::*member) : TPropertyInfo(std::move(name)), member_(member) {}
+template <class C, class E> class TEventProperty final : public TPropertyInfo {
+  public:
+    TEventProperty(std::string name, E C::*member)
+        : TPropertyInfo(std::move(name)), member_(member) {}
     bool IsEvent() const override { return true; }
+    void Validate(const TLayoutValue& value, TComponent* root) const override {
+        Handler(value, root);
+    }
     void Apply(TComponent& target, const TLayoutValue& value, TComponent* root) const override {
-        const std::any& handler = FindHandler(value, root, GetName());
-        const E* typed = std::any_cast<E>(&handler);
-        if (!typed)
-            throw EPropertyError("handler " + value.text + " does not fit event " + GetName());
-        static_cast<C&>(target).*member_ = *typed;
+        static_cast<C&>(target).*member_ = Handler(value, root);
         target.SetBoundHandlerName(GetName(), value.text);
     }
     TLayoutValue Read(const TComponent& target) const override {
@@ -182,15 +231,22 @@ public:
                !target.GetBoundHandlerName(GetName()).empty();
     }
 
-private:
+  private:
+    const E& Handler(const TLayoutValue& value, TComponent* root) const {
+        const E* typed = std::any_cast<E>(&FindHandler(value, root, GetName()));
+        if (!typed)
+            throw EPropertyError(GetName() + ": handler '" + value.text +
+                                 "' does not fit the event");
+        return *typed;
+    }
+
     E C::*member_;
 };
 
 } // namespace detail
 
-template <class C>
-class TClassBuilder {
-public:
+template <class C> class TClassBuilder {
+  public:
     template <class T> using Getter = std::function<T(const C&)>;
     template <class T> using Setter = std::function<void(C&, T)>;
 
@@ -200,31 +256,37 @@ public:
 
     TClassBuilder& Integer(std::string name, Getter<int> get, Setter<int> set,
                            std::optional<int> def = {}) {
-        return Add<int>(std::move(name), std::move(get), std::move(set), &detail::ToInt32,
-                        [](const int& v) { return TLayoutValue::Int(v); }, def);
+        return Add<int>(
+            std::move(name), std::move(get), std::move(set), &detail::ToInt32,
+            [](const int& v) { return TLayoutValue::Int(v); }, def);
     }
     TClassBuilder& Boolean(std::string name, Getter<bool> get, Setter<bool> set,
                            std::optional<bool> def = {}) {
-        return Add<bool>(std::move(name), std::move(get), std::move(set), &detail::ToBool,
-                         [](const bool& v) { return detail::FromBool(v); }, def);
+        return Add<bool>(
+            std::move(name), std::move(get), std::move(set), &detail::ToBool,
+            [](const bool& v) { return detail::FromBool(v); }, def);
     }
     TClassBuilder& Color(std::string name, Getter<TColor> get, Setter<TColor> set,
                          std::optional<TColor> def = {}) {
-        return Add<TColor>(std::move(name), std::move(get), std::move(set), &detail::ToColor,
-                           [](const TColor& v) { return detail::FromColor(v); }, def);
+        return Add<TColor>(
+            std::move(name), std::move(get), std::move(set), &detail::ToColor,
+            [](const TColor& v) { return detail::FromColor(v); }, def);
     }
     // Floating-point properties; stored in extended precision.
     template <class F = double>
     TClassBuilder& Float(std::string name, Getter<std::type_identity_t<F>> get,
-                         Setter<std::type_identity_t<F>> set, std::optional<std::type_identity_t<F>> def = {}) {
-        return Add<F>(std::move(name), std::move(get), std::move(set),
-                      [](const TLayoutValue& v, const std::string& p) { return F(detail::ToReal(v, p)); },
-                      [](const F& v) { return TLayoutValue::Real(v); }, def);
+                         Setter<std::type_identity_t<F>> set,
+                         std::optional<std::type_identity_t<F>> def = {}) {
+        return Add<F>(
+            std::move(name), std::move(get), std::move(set),
+            [](const TLayoutValue& v, const std::string& p) { return detail::ToFloat<F>(v, p); },
+            [](const F& v) { return detail::FromFloat(v); }, def);
     }
     TClassBuilder& String(std::string name, Getter<std::string> get, Setter<std::string> set,
                           std::optional<std::string> def = {}) {
-        return Add<std::string>(std::move(name), std::move(get), std::move(set), &detail::ToString,
-                                [](const std::string& v) { return TLayoutValue::Str(v); }, def);
+        return Add<std::string>(
+            std::move(name), std::move(get), std::move(set), &detail::ToString,
+            [](const std::string& v) { return TLayoutValue::Str(v); }, def);
     }
     TClassBuilder& Strings(std::string name, Getter<std::vector<std::string>> get,
                            Setter<std::vector<std::string>> set) {
@@ -235,8 +297,9 @@ public:
     }
     TClassBuilder& FontStyles(std::string name, Getter<TFontStyles> get, Setter<TFontStyles> set,
                               std::optional<TFontStyles> def = {}) {
-        return Add<TFontStyles>(std::move(name), std::move(get), std::move(set), &detail::ToFontStyles,
-                                [](const TFontStyles& v) { return detail::FromFontStyles(v); }, def);
+        return Add<TFontStyles>(
+            std::move(name), std::move(get), std::move(set), &detail::ToFontStyles,
+            [](const TFontStyles& v) { return detail::FromFontStyles(v); }, def);
     }
     // names[k] is the identifier of ordinal k. An ordinal without a name is
     // written as its number.
@@ -249,12 +312,43 @@ public:
         };
         auto encode = [names](const E& v) {
             auto k = static_cast<std::size_t>(v);
-            return k < names.size() ? TLayoutValue::Ident(names[k]) : TLayoutValue::Int(std::int64_t(k));
+            return k < names.size() ? TLayoutValue::Ident(names[k])
+                                    : TLayoutValue::Int(std::int64_t(k));
         };
         return Add<E>(std::move(name), std::move(get), std::move(set), decode, encode, def);
     }
-    template <class E>
-    TClassBuilder& Event(std::string name, E C::*member) {
+    // Raw bytes (a glyph's bitmap file); not stored while empty.
+    TClassBuilder& Binary(std::string name, Getter<std::vector<std::uint8_t>> get,
+                          Setter<std::vector<std::uint8_t>> set) {
+        return Add<std::vector<std::uint8_t>>(
+            std::move(name), std::move(get), std::move(set), &detail::ToBytes,
+            [](const std::vector<std::uint8_t>& v) { return TLayoutValue::Bytes(v); },
+            std::vector<std::uint8_t>{});
+    }
+    // Font.Color, Font.Height, Font.Name and Font.Style of a control, stored
+    // only while the control has a font of its own (ParentFont false). Setting
+    // one gives the control its own font.
+    TClassBuilder& Font() {
+        static_assert(std::is_base_of_v<TControl, C>, "only controls have a font");
+        auto ownFont = [](const C& c) { return !c.GetParentFont(); };
+        Add<TColor>(
+            "Font.Color", [](const C& c) { return c.GetFont().GetColor(); },
+            [](C& c, TColor v) { c.GetFont().SetColor(v); }, &detail::ToColor,
+            [](const TColor& v) { return detail::FromColor(v); }, {}, ownFont);
+        Add<int>(
+            "Font.Height", [](const C& c) { return c.GetFont().GetHeight(); },
+            [](C& c, int v) { c.GetFont().SetHeight(v); }, &detail::ToInt32,
+            [](const int& v) { return TLayoutValue::Int(v); }, {}, ownFont);
+        Add<std::string>(
+            "Font.Name", [](const C& c) { return c.GetFont().GetName(); },
+            [](C& c, std::string v) { c.GetFont().SetName(v); }, &detail::ToString,
+            [](const std::string& v) { return TLayoutValue::Str(v); }, {}, ownFont);
+        return Add<TFontStyles>(
+            "Font.Style", [](const C& c) { return c.GetFont().GetStyle(); },
+            [](C& c, TFontStyles v) { c.GetFont().SetStyle(v); }, &detail::ToFontStyles,
+            [](const TFontStyles& v) { return detail::FromFontStyles(v); }, {}, ownFont);
+    }
+    template <class E> TClassBuilder& Event(std::string name, E C::*member) {
         props_.push_back(std::make_shared<detail::TEventProperty<C, E>>(std::move(name), member));
         return *this;
     }
@@ -276,13 +370,14 @@ public:
         return true;
     }
 
-private:
+  private:
     template <class T, class D, class En>
     TClassBuilder& Add(std::string name, Getter<T> get, Setter<T> set, D decode, En encode,
-                       std::optional<T> def) {
+                       std::optional<T> def,
+                       typename detail::TValueProperty<C, T>::StoredWhen storedWhen = {}) {
         props_.push_back(std::make_shared<detail::TValueProperty<C, T>>(
             std::move(name), std::move(get), std::move(set), std::move(decode), std::move(encode),
-            std::move(def)));
+            std::move(def), std::move(storedWhen)));
         return *this;
     }
 

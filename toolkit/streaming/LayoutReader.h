@@ -1,0 +1,28 @@
+// Reads a stored layout into a root component (normally a form).
+//
+// The root's object names the root's registered class; its name becomes the
+// root's Name. Nested objects create components in file order, owned by the
+// root and placed on the enclosing object, which must be a windowed control
+// (or the root) when they are controls. While reading, every component and the
+// root carry csLoading, and the stored properties are applied in file order
+// through their setters. Then Loaded runs for the root and every created
+// component in creation order, and last the events are bound to the root's
+// handlers (TComponent::RegisterMethod), so that no handler can run while the
+// layout is loading.
+//
+// Any fault (syntax, unknown class, property or handler, a bad value, a setter
+// that throws) raises ELayoutError naming the line, and destroys every
+// component created so far: the root is left without any of them.
+#pragma once
+
+#include "toolkit/controls/Component.h"
+#include "toolkit/streaming/LayoutError.h"
+#include "toolkit/streaming/LayoutParser.h"
+
+#include <string_view>
+
+namespace qel {
+
+void ReadLayout(TComponent& root, std::string_view text);
+
+} // namespace qel
