@@ -19,21 +19,33 @@
 namespace qel {
 
 enum TComboBoxStyle : std::uint8_t {
-    csDropDown, csSimple, csDropDownList, csOwnerDrawFixed, csOwnerDrawVariable
+    csDropDown,
+    csSimple,
+    csDropDownList,
+    csOwnerDrawFixed,
+    csOwnerDrawVariable
 };
 
-enum TOwnerDrawStateFlag : std::uint8_t { odSelected, odGrayed, odDisabled, odChecked, odFocused, odComboBoxEdit };
+enum TOwnerDrawStateFlag : std::uint8_t {
+    odSelected,
+    odGrayed,
+    odDisabled,
+    odChecked,
+    odFocused,
+    odComboBoxEdit
+};
 
 class TOwnerDrawState {
-public:
+  public:
     constexpr TOwnerDrawState() = default;
     constexpr TOwnerDrawState(std::initializer_list<TOwnerDrawStateFlag> flags) {
-        for (auto f : flags) bits_ |= std::uint8_t(1u << f);
+        for (auto f : flags)
+            bits_ |= std::uint8_t(1u << f);
     }
     constexpr bool Contains(TOwnerDrawStateFlag f) const { return (bits_ >> f) & 1u; }
     constexpr void Include(TOwnerDrawStateFlag f) { bits_ |= std::uint8_t(1u << f); }
 
-private:
+  private:
     std::uint8_t bits_ = 0;
 };
 
@@ -41,7 +53,7 @@ class TCustomComboBox;
 
 // The item texts of a combo box.
 class TComboBoxItems {
-public:
+  public:
     explicit TComboBoxItems(TCustomComboBox& owner) : owner_(owner) {}
     int Count() const { return int(items_.size()); }
     const std::string& operator[](int index) const { return items_.at(std::size_t(index)); }
@@ -50,13 +62,13 @@ public:
     void Assign(const std::vector<std::string>& texts);
     const std::vector<std::string>& Strings() const { return items_; }
 
-private:
+  private:
     TCustomComboBox& owner_;
     std::vector<std::string> items_;
 };
 
 class TCustomComboBox : public TWinControl {
-public:
+  public:
     explicit TCustomComboBox(TComponent* AOwner);
     ~TCustomComboBox() override;
     std::string ClassName() const override { return "TCustomComboBox"; }
@@ -92,7 +104,7 @@ public:
     // Raises OnChange.
     virtual void Change();
 
-private:
+  private:
     friend class TComboBoxItems;
     void ItemsChanged();
 
@@ -105,7 +117,7 @@ private:
 };
 
 class TComboBox : public TCustomComboBox {
-public:
+  public:
     using TCustomComboBox::TCustomComboBox;
     std::string ClassName() const override { return "TComboBox"; }
 };

@@ -10,25 +10,33 @@
 #include <any>
 #include <cstdint>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace qel {
 
+// A name that is not an identifier, or that another component of the same
+// owner already has.
+class EComponentError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 enum TComponentStateFlag : std::uint8_t { csLoading, csDesigning, csDestroying };
 
 class TComponentState {
-public:
+  public:
     bool Contains(TComponentStateFlag f) const { return (bits_ >> f) & 1u; }
     void Include(TComponentStateFlag f) { bits_ |= std::uint8_t(1u << f); }
     void Exclude(TComponentStateFlag f) { bits_ &= std::uint8_t(~(1u << f)); }
 
-private:
+  private:
     std::uint8_t bits_ = 0;
 };
 
 class TComponent : public TPersistent {
-public:
+  public:
     explicit TComponent(TComponent* AOwner);
     ~TComponent() override;
     TComponent(const TComponent&) = delete;
@@ -41,6 +49,8 @@ public:
     TComponent* FindComponent(const std::string& name) const;
 
     const std::string& GetName() const { return name_; }
+    // An empty name, or an identifier unique (ignoring case) among the owner's
+    // components; anything else throws EComponentError.
     virtual void SetName(const std::string& value);
     std::intptr_t GetTag() const { return tag_; }
     void SetTag(std::intptr_t value) { tag_ = value; }
@@ -62,7 +72,12 @@ public:
     void SetBoundHandlerName(const std::string& event, const std::string& handler);
     std::string GetBoundHandlerName(const std::string& event) const;
 
-private:
+  protected:
+    // Destroys the owned components now, last created first. A class whose
+    // destructor must outlive its components (the application) calls it first.
+    void DestroyComponents();
+
+  private:
     void InsertComponent(TComponent* c);
     void RemoveComponent(TComponent* c);
 

@@ -1,6 +1,7 @@
 // TControl: a visual component with a place on its parent, and the mouse events.
 //
-// Left/Top/Width/Height are in the parent's client coordinates. Invalidate asks
+// Left/Top/Width/Height are in the parent's client coordinates; a negative
+// width or height counts as 0. Invalidate asks
 // the toolkit to repaint the control in its next paint cycle; every request is
 // counted (GetRepaintRequests) so that tests can observe it. Mouse events are
 // raised from real input by the toolkit through the virtual MouseDown, MouseUp,
@@ -26,16 +27,17 @@ enum TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
 enum TShiftStateFlag : std::uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 
 class TShiftState {
-public:
+  public:
     constexpr TShiftState() = default;
     constexpr TShiftState(std::initializer_list<TShiftStateFlag> flags) {
-        for (auto f : flags) bits_ |= std::uint8_t(1u << f);
+        for (auto f : flags)
+            bits_ |= std::uint8_t(1u << f);
     }
     constexpr bool Contains(TShiftStateFlag f) const { return (bits_ >> f) & 1u; }
     constexpr void Include(TShiftStateFlag f) { bits_ |= std::uint8_t(1u << f); }
     friend constexpr bool operator==(TShiftState, TShiftState) = default;
 
-private:
+  private:
     std::uint8_t bits_ = 0;
 };
 
@@ -51,7 +53,7 @@ using TMouseEvent =
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 
 class TControl : public TComponent {
-public:
+  public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
     std::string ClassName() const override { return "TControl"; }
@@ -89,7 +91,8 @@ public:
     bool HintShows() const;
 
     // Colour and font. A control whose ParentFont is true uses its parent's
-    // font and follows it; assigning the font sets ParentFont to false.
+    // font and follows it; assigning the font sets ParentFont to false. The
+    // same holds for ParentColor and Color.
     TColor GetColor() const { return color_; }
     virtual void SetColor(TColor value);
     TFont& GetFont() { return font_; }
@@ -103,7 +106,10 @@ public:
     virtual void Invalidate();
     // Repaints at once.
     virtual void Update();
-    void Repaint() { Invalidate(); Update(); }
+    void Repaint() {
+        Invalidate();
+        Update();
+    }
     void Refresh() { Repaint(); }
     std::uint64_t GetRepaintRequests() const { return repaintRequests_; }
 
@@ -120,16 +126,17 @@ public:
     virtual void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y);
     virtual void MouseMove(TShiftState Shift, int X, int Y);
 
-protected:
+  protected:
     // Hooks for subclasses that mirror state into a native widget.
     virtual void BoundsChanged() {}
     virtual void FontChanged() {}
     virtual void ColorChanged() {}
-    // When the parent's font changes.
+    // When the parent's font or colour changes.
     void ParentFontChanged();
+    void ParentColorChanged();
     void CountRepaintRequest() { ++repaintRequests_; }
 
-private:
+  private:
     friend class TWinControl;
 
     TWinControl* parent_ = nullptr;

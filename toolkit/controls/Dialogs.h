@@ -9,7 +9,7 @@
 namespace qel {
 
 class TColorDialog : public TComponent {
-public:
+  public:
     explicit TColorDialog(TComponent* AOwner);
     std::string ClassName() const override { return "TColorDialog"; }
 
@@ -23,7 +23,7 @@ public:
     using TExecutor = std::function<bool(TColor& color)>;
     static void SetExecutor(TExecutor executor);
 
-private:
+  private:
     TColor color_ = clBlack;
 };
 

@@ -12,7 +12,7 @@
 namespace qel {
 
 class TCustomEdit : public TWinControl {
-public:
+  public:
     explicit TCustomEdit(TComponent* AOwner);
     ~TCustomEdit() override;
     std::string ClassName() const override { return "TCustomEdit"; }
@@ -39,12 +39,12 @@ public:
     // Runs after every change of the text; the default raises OnChange.
     virtual void Change();
 
-private:
+  private:
     bool autoSelect_ = true;
 };
 
 class TEdit : public TCustomEdit {
-public:
+  public:
     using TCustomEdit::TCustomEdit;
     std::string ClassName() const override { return "TEdit"; }
 };

@@ -13,7 +13,7 @@
 namespace qel {
 
 class TGraphicControl : public TControl {
-public:
+  public:
     explicit TGraphicControl(TComponent* AOwner);
     ~TGraphicControl() override;
     std::string ClassName() const override { return "TGraphicControl"; }
@@ -28,10 +28,10 @@ public:
     // Called by the parent's paint cycle with the canvas ready.
     virtual void Paint() {}
 
-protected:
+  protected:
     void SetOpaque(bool value) { opaque_ = value; }
 
-private:
+  private:
     TCanvas canvas_;
     bool opaque_ = false;
 };

@@ -1,0 +1,83 @@
+// TApplication: the application object, its message loop and its error report.
+//
+// Construct one (it sets the global Application), call Initialize, create the
+// main form (toolkit/streaming's CreateForm reads it from its stored layout and
+// makes the first form the main form), then Run: it shows the main form and
+// processes events until the main form closes. An exception that escapes an
+// event handler never crosses the loop: it is shown by HandleException, a
+// message box with the title, an error icon and the error's text ending in a
+// full stop, and the loop goes on. Tests replace the box with SetErrorReporter.
+#pragma once
+
+#include "toolkit/controls/Component.h"
+
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace qel {
+
+class TForm;
+
+// The error of a value outside the range of its type.
+class ERangeError : public std::runtime_error {
+  public:
+    ERangeError() : std::runtime_error("Range check error") {}
+    explicit ERangeError(const std::string& message) : std::runtime_error(message) {}
+};
+
+class TApplication : public TComponent {
+  public:
+    explicit TApplication(TComponent* AOwner);
+    ~TApplication() override;
+    std::string ClassName() const override { return "TApplication"; }
+
+    // Creates the Qt application object unless one exists, installs the
+    // desktop's system colours and reads the user's decimal separator.
+    void Initialize();
+
+    // The title of error reports; the program's name until set.
+    std::string GetTitle() const;
+    void SetTitle(const std::string& value);
+
+    TForm* GetMainForm() const { return mainForm_; }
+    void SetMainForm(TForm* form) { mainForm_ = form; }
+
+    // Shows the main form and runs the message loop until the main form closes
+    // or Terminate is called. Throws std::logic_error without a main form.
+    void Run();
+    // Handles the events that are waiting, then returns.
+    void ProcessMessages();
+    void Terminate();
+    bool GetTerminated() const { return terminated_; }
+
+    // Shows the standard error report for e.
+    void HandleException(const std::exception& e);
+
+    using TErrorReporter =
+        std::function<void(const std::string& title, const std::string& message)>;
+    // Replaces the message box (tests); an empty function restores it.
+    void SetErrorReporter(TErrorReporter reporter) { reporter_ = std::move(reporter); }
+
+  private:
+    friend class TForm;
+    void MainFormClosed();
+
+    TForm* mainForm_ = nullptr;
+    std::string title_;
+    bool titleSet_ = false;
+    bool terminated_ = false;
+    bool ownsQtApplication_ = false;
+    void* loop_ = nullptr; // the running QEventLoop, if any
+    TErrorReporter reporter_;
+};
+
+// The application object, set by TApplication's constructor (null when none).
+extern TApplication* Application;
+
+// The text of an error report: the message with a full stop appended when it
+// does not end in one.
+std::string ErrorReportText(const std::string& message);
+
+} // namespace qel
