@@ -1,0 +1,48 @@
+#include "tools/gradfill-render/ImageOutput.h"
+
+#include "toolkit/graphics/Bitmap.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+#include <unistd.h>
+
+namespace qel::render {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Same directory (so the rename stays on one file system) and same ending (so
+// the bitmap picks the same format).
+fs::path TemporaryPathFor(const fs::path& target) {
+    const std::string prefix = ".gradfill-render-" + std::to_string(::getpid()) + "-";
+    return target.parent_path() / (prefix + target.filename().string());
+}
+
+} // namespace
+
+void WriteImageFile(const TBitmap& bitmap, const std::string& path) {
+    const fs::path target(path);
+    std::error_code ec;
+    if (fs::is_directory(target, ec))
+        throw std::runtime_error("cannot write " + path + ": it is a directory");
+    if (target.filename().empty())
+        throw std::runtime_error("cannot write " + path + ": no file name");
+
+    const fs::path temporary = TemporaryPathFor(target);
+    try {
+        bitmap.SaveToFile(temporary.string());
+    } catch (const std::exception&) {
+        fs::remove(temporary, ec);
+        throw std::runtime_error("cannot write " + path);
+    }
+    fs::rename(temporary, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        throw std::runtime_error("cannot write " + path + ": " + ec.message());
+    }
+}
+
+} // namespace qel::render
