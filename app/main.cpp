@@ -1,0 +1,3 @@
+#include "app/Maingf.h"
+
+int main() { return qel::RunGradientFillExample(); }
