@@ -41,7 +41,7 @@ void CutUnfinishedExponent(std::string& text) {
 } // namespace
 
 bool ConvertNumber(const std::string& input, TInFormat format, int sepMode, double& value) {
-    if (input.empty())
+    if (input.empty() || format > itDynamic)
         return false;
     value = 0;
     std::string text = input.substr(std::min(input.find_first_not_of(' '), input.size()));
@@ -79,8 +79,8 @@ bool ConvertNumber(const std::string& input, TInFormat format, int sepMode, doub
         RemovePrefix(text, '%');
         value = ScanBin(text, pos);
         break;
-    default:
-        return false;
+    case itDynamic:
+        break; // not reached: replaced above by the notation of its prefix
     }
     return pos == int(text.size()) + 1;
 }

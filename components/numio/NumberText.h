@@ -23,8 +23,8 @@ enum TInFormat : std::uint8_t {
 // Converts text under format, with the ScanFloat separator mode sepMode.
 // Returns true when the text is a valid entry: leading blanks are ignored, no
 // other blank is allowed, a text of blanks only is 0, and the scanner must
-// consume everything. Returns false for an empty text (value untouched) and for
-// a format outside TInFormat; otherwise value receives what the scanner read.
+// consume everything. Returns false with value untouched for an empty text and
+// for a format outside TInFormat; otherwise value receives what was read.
 bool ConvertNumber(const std::string& text, TInFormat format, int sepMode, double& value);
 
 } // namespace qel

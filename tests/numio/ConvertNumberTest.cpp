@@ -55,7 +55,8 @@ TEST(ConvertNumber, AcceptsExactlyTheTextsOfEachNotation) {
         {itFloat, SepDot, "   ", true, 0}, // blanks only
         {itFloat, SepDot, "1\xc3\xa9", false, 1},
         {itInt, SepDot, "\xef\xbc\x91", false, 0}, // a full-width digit is no digit
-        {TInFormat(8), SepDot, "1", false, 0},     // no such notation
+        {TInFormat(8), SepDot, "1", false, -99},   // no such notation: value untouched
+        {TInFormat(200), SepDot, " ", false, -99},
     };
     for (const auto& c : cases) {
         double value = -99;
