@@ -1,0 +1,121 @@
+#include "toolkit/graphics/Bitmap.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <new>
+#include <string>
+
+#include <QFile>
+#include <QImage>
+#include <QString>
+
+namespace qel {
+namespace {
+
+constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+// Far beyond any window, and small enough that a bitmap never takes more than
+// 1 GiB; checked before allocating, since some allocators abort instead of
+// throwing on absurd requests.
+constexpr std::int64_t kMaxPixels = std::int64_t(1) << 28;
+
+bool EndsWithPpm(const std::string& path) {
+    if (path.size() < 4)
+        return false;
+    std::string tail = path.substr(path.size() - 4);
+    std::transform(tail.begin(), tail.end(), tail.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return tail == ".ppm";
+}
+
+// Each writer reports whether it opened the file, so that a failure after the
+// file was created removes it, but a file that could not be opened is left alone.
+enum class WriteResult { Written, NotOpened, Failed };
+
+WriteResult WritePpm(const TBitmap& bitmap, const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (!out)
+        return WriteResult::NotOpened;
+    out << "P6\n" << bitmap.GetWidth() << ' ' << bitmap.GetHeight() << "\n255\n";
+    std::string row(std::size_t(bitmap.GetWidth()) * 3, '\0');
+    for (int y = 0; y < bitmap.GetHeight(); ++y) {
+        const std::uint32_t* pixels = bitmap.GetScanLine(y);
+        for (int x = 0; x < bitmap.GetWidth(); ++x) {
+            row[std::size_t(x) * 3] = char((pixels[x] >> 16) & 0xFF);
+            row[std::size_t(x) * 3 + 1] = char((pixels[x] >> 8) & 0xFF);
+            row[std::size_t(x) * 3 + 2] = char(pixels[x] & 0xFF);
+        }
+        out.write(row.data(), std::streamsize(row.size()));
+    }
+    out.close();
+    return out ? WriteResult::Written : WriteResult::Failed;
+}
+
+WriteResult WritePng(const TBitmap& bitmap, const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return WriteResult::NotOpened;
+    const QImage image(reinterpret_cast<const uchar*>(bitmap.GetScanLine(0)), bitmap.GetWidth(),
+                       bitmap.GetHeight(), qsizetype(bitmap.GetWidth()) * 4, QImage::Format_RGB32);
+    const bool saved = image.save(&file, "PNG");
+    file.close();
+    return saved && file.error() == QFileDevice::NoError ? WriteResult::Written
+                                                         : WriteResult::Failed;
+}
+
+} // namespace
+
+TBitmap::TBitmap() {
+    canvas_.SetSurface({});
+}
+
+void TBitmap::SetSize(int width, int height) {
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == width_ && height == height_)
+        return;
+    const std::int64_t count = std::int64_t(width) * height;
+    const std::string size = std::to_string(width) + " x " + std::to_string(height);
+    if (count > kMaxPixels)
+        throw EOutOfResources("Cannot create a bitmap of " + size + " pixels: too large");
+    std::vector<std::uint32_t> pixels;
+    try {
+        pixels.assign(std::size_t(count), kWhite);
+    } catch (const std::bad_alloc&) {
+        throw EOutOfResources("Out of memory for a bitmap of " + size + " pixels");
+    }
+    const int keptWidth = std::min(width, width_);
+    const int keptHeight = std::min(height, height_);
+    for (int y = 0; y < keptHeight; ++y)
+        std::copy_n(GetScanLine(y), keptWidth, pixels.data() + std::size_t(y) * width);
+    pixels_ = std::move(pixels);
+    width_ = width;
+    height_ = height;
+    canvas_.SetSurface({pixels_.data(), width_, height_, width_});
+}
+
+void TBitmap::Assign(const TBitmap& source) {
+    if (&source == this)
+        return;
+    std::vector<std::uint32_t> pixels(source.pixels_);
+    pixels_ = std::move(pixels);
+    width_ = source.width_;
+    height_ = source.height_;
+    canvas_.SetSurface({pixels_.data(), width_, height_, width_});
+}
+
+void TBitmap::SaveToFile(const std::string& path) const {
+    if (width_ == 0 || height_ == 0)
+        throw std::runtime_error("Cannot save an empty bitmap to \"" + path + "\"");
+    const WriteResult result = EndsWithPpm(path) ? WritePpm(*this, path) : WritePng(*this, path);
+    if (result == WriteResult::Written)
+        return;
+    if (result == WriteResult::Failed) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+    throw std::runtime_error("Cannot write the bitmap to \"" + path + "\"");
+}
+
+} // namespace qel

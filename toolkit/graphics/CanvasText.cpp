@@ -1,0 +1,133 @@
+// Text on a canvas: TFont is mapped to a QFont and Qt draws the glyphs,
+// antialiased, straight into the canvas's pixel memory.
+#include "toolkit/graphics/Canvas.h"
+
+#include "toolkit/graphics/raster/Geometry.h"
+#include "toolkit/graphics/raster/PixelFormat.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+namespace qel {
+namespace {
+
+using raster::Box;
+using raster::Coord;
+
+// Beyond this the glyphs could not show on any surface; larger requests are
+// drawn at this size rather than handed to the font engine.
+constexpr int kMaxPixelSize = 4096;
+
+void RequireApplication() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        throw std::logic_error("Text needs the application object: create the application "
+                               "before measuring or drawing text");
+}
+
+QFont BaseFont(const TFont& font) {
+    QFont result(QString::fromStdString(font.GetName()));
+    const TFontStyles style = font.GetStyle();
+    result.setBold(style.Contains(fsBold));
+    result.setItalic(style.Contains(fsItalic));
+    result.setUnderline(style.Contains(fsUnderline));
+    result.setStrikeOut(style.Contains(fsStrikeOut));
+    return result;
+}
+
+QFont WithPixelSize(QFont font, Coord size) {
+    font.setPixelSize(int(std::clamp<Coord>(size, 1, kMaxPixelSize)));
+    return font;
+}
+
+// Height < 0 is the character (em) size; Height > 0 is the cell height, so the
+// pixel size is chosen so that ascent + descent comes as close as it can
+// without exceeding it; 0 means the default size.
+QFont ToQFont(const TFont& font) {
+    const QFont base = BaseFont(font);
+    const Coord height = font.GetHeight();
+    if (height <= 0)
+        return WithPixelSize(base, height == 0 ? -TFont::DefaultHeight : -height);
+    const Coord cell = std::min<Coord>(height, kMaxPixelSize);
+    const int measured = QFontMetrics(WithPixelSize(base, cell)).height();
+    Coord size = measured > 0 ? std::max<Coord>(1, cell * cell / measured) : cell;
+    while (size < cell && QFontMetrics(WithPixelSize(base, size + 1)).height() <= cell)
+        ++size;
+    while (size > 1 && QFontMetrics(WithPixelSize(base, size)).height() > cell)
+        --size;
+    return WithPixelSize(base, size);
+}
+
+QColor ToQColor(TColor color) {
+    return QColor::fromRgb(QRgb(raster::ToPixel(color)));
+}
+
+int ClampToInt(Coord value) {
+    return int(
+        std::clamp<Coord>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Writes text with its top-left corner at canvas point (x, y), clipped to area
+// (surface coordinates, inside the surface).
+void DrawText(const TPixelSurface& surface, const Box& area, TPoint origin, const TFont& tfont,
+              int x, int y, const std::string& text) {
+    if (area.Empty() || text.empty())
+        return;
+    const QFont font = ToQFont(tfont);
+    const QFontMetrics metrics(font);
+    const QString qtext = QString::fromStdString(text);
+    const Coord left = Coord(x) + origin.x;
+    const Coord top = Coord(y) + origin.y;
+    // Far-away text is skipped here, so Qt never sees coordinates it cannot hold.
+    const Box extent{left - metrics.height(), top,
+                     left + metrics.horizontalAdvance(qtext) + metrics.height(),
+                     top + metrics.height()};
+    if (raster::Intersect(extent, area).Empty())
+        return;
+    QImage image(reinterpret_cast<uchar*>(surface.Bits), surface.Width, surface.Height,
+                 qsizetype(surface.Stride) * 4, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setClipRect(int(area.left), int(area.top), int(area.right - area.left),
+                        int(area.bottom - area.top));
+    painter.setFont(font);
+    painter.setPen(ToQColor(tfont.GetColor()));
+    painter.drawText(QPointF(double(left), double(top + metrics.ascent())), qtext);
+}
+
+} // namespace
+
+int TCanvas::TextHeight(const std::string&) const {
+    RequireApplication();
+    return QFontMetrics(ToQFont(font_)).height();
+}
+
+int TCanvas::TextWidth(const std::string& text) const {
+    RequireApplication();
+    return QFontMetrics(ToQFont(font_)).horizontalAdvance(QString::fromStdString(text));
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+    const Coord width = TextWidth(text);
+    const Coord height = TextHeight(text);
+    FillRect(Rect(x, y, ClampToInt(x + width), ClampToInt(y + height)));
+    DrawText(surface_, {clip_.Left, clip_.Top, clip_.Right, clip_.Bottom}, origin_, font_, x, y,
+             text);
+}
+
+void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
+    RequireApplication();
+    FillRect(r);
+    const Box area = raster::Intersect({Coord(r.Left) + origin_.x, Coord(r.Top) + origin_.y,
+                                        Coord(r.Right) + origin_.x, Coord(r.Bottom) + origin_.y},
+                                       {clip_.Left, clip_.Top, clip_.Right, clip_.Bottom});
+    DrawText(surface_, area, origin_, font_, x, y, text);
+}
+
+} // namespace qel
