@@ -2,6 +2,8 @@
 
 #include "toolkit/graphics/Bitmap.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -12,6 +14,13 @@ namespace qel::render {
 namespace fs = std::filesystem;
 
 namespace {
+
+bool NamesPpm(const fs::path& target) {
+    std::string ext = target.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return ext == ".ppm";
+}
 
 // Same directory (so the rename stays on one file system) and same ending (so
 // the bitmap picks the same format).
@@ -29,6 +38,9 @@ void WriteImageFile(const TBitmap& bitmap, const std::string& path) {
         throw std::runtime_error("cannot write " + path + ": it is a directory");
     if (target.filename().empty())
         throw std::runtime_error("cannot write " + path + ": no file name");
+    if ((bitmap.GetWidth() == 0 || bitmap.GetHeight() == 0) && !NamesPpm(target))
+        throw std::runtime_error("cannot write " + path +
+                                 ": a PNG image needs at least 1 x 1 pixels");
 
     const fs::path temporary = TemporaryPathFor(target);
     try {
