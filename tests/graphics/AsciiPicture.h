@@ -25,7 +25,10 @@ inline std::string PictureOf(const TBitmap& bitmap, const Legend& legend = Defau
     std::string picture;
     for (int y = 0; y < bitmap.GetHeight(); ++y) {
         for (int x = 0; x < bitmap.GetWidth(); ++x) {
-            const TColor pixel = bitmap.GetCanvas().GetPixel(x, y);
+            // Read from memory, whatever the canvas's origin and clip.
+            const std::uint32_t bits = bitmap.GetScanLine(y)[x];
+            const TColor pixel =
+                TColor(((bits & 0xFF) << 16) | (bits & 0xFF00) | ((bits >> 16) & 0xFF));
             char symbol = '?';
             for (const auto& [c, color] : legend)
                 if (color == pixel)
