@@ -1,6 +1,7 @@
 #include "components/colsel/Qel_Colsel.h"
 
 #include "toolkit/controls/Dialogs.h"
+#include "toolkit/streaming/PropertyRegistry.h"
 
 #include <algorithm>
 #include <climits>
@@ -30,6 +31,30 @@ TColor MarkerPenColor(TColor slotColor) {
     const long double v = std::sqrt(r * r + 2 * g * g + b * b) / 2;
     return v > 180 ? clBlack : clWhite;
 }
+
+// Published in declaration order; a form stores ColorBarWidth, Enabled,
+// NumColors and SelColor in that order, so SelColor is searched among the
+// slots NumColors offers. TabStop replaces the inherited one in its place.
+const bool registered =
+    TClassBuilder<TColSel>("TColSel", "TCustomComboBox")
+        .Boolean("TabStop", &TColSel::GetTabStop, &TColSel::SetTabStop, true)
+        .Color("Color", &TColSel::GetColor, &TColSel::SetColor, clWindow)
+        .Integer("ColorBarWidth", &TColSel::GetColorBarWidth, &TColSel::SetColorBarWidth)
+        .Integer("DropDownCount", &TColSel::GetDropDownCount, &TColSel::SetDropDownCount, 8)
+        .Boolean("Enabled", &TColSel::GetEnabled, &TColSel::SetEnabled)
+        .Font()
+        .Integer("NumColors", &TColSel::GetNumColors, &TColSel::SetNumColors)
+        .Boolean("ParentColor", &TColSel::GetParentColor, &TColSel::SetParentColor, false)
+        .Boolean("ParentFont", &TColSel::GetParentFont, &TColSel::SetParentFont, true)
+        .Boolean("ParentShowHint", &TColSel::GetParentShowHint, &TColSel::SetParentShowHint, true)
+        .Color("SelColor", &TColSel::GetSelColor, &TColSel::SetSelColor)
+        .Boolean("ShowHint", &TColSel::GetShowHint, &TColSel::SetShowHint, false)
+        .Boolean("Visible", &TColSel::GetVisible, &TColSel::SetVisible, true)
+        .Event<TOnColorNameChangeEvent>("OnColorNameChange", &TColSel::OnColorNameChange)
+        .Event<TNotifyEvent>("OnChange", &TColSel::OnChange)
+        .Event<TNotifyEvent>("OnClick", &TColSel::OnClick)
+        .Event<TNotifyEvent>("OnDropDown", &TColSel::OnDropDown)
+        .Register();
 
 } // namespace
 
