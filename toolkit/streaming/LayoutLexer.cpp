@@ -111,6 +111,7 @@ TLayoutToken TLayoutLexer::Number() {
         const auto value = static_cast<std::int64_t>(magnitude);
         token.kind = TLayoutToken::Kind::Integer;
         token.integer = negative ? -value : value;
+        token.hex = true;
     } else {
         while (IsDigit(Peek()))
             ++pos_;

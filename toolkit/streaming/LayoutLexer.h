@@ -21,6 +21,7 @@ struct TLayoutToken {
     int line = 1;
     std::string text; // Identifier, String, Symbol (one character)
     std::int64_t integer = 0;
+    bool hex = false; // an integer written in hexadecimal
     long double real = 0;
     std::vector<std::uint8_t> bytes;
 

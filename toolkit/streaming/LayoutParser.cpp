@@ -76,7 +76,7 @@ class TParser {
         Advance();
         switch (token.kind) {
         case TLayoutToken::Kind::Integer:
-            return TLayoutValue::Int(token.integer);
+            return token.hex ? TLayoutValue::Hex(token.integer) : TLayoutValue::Int(token.integer);
         case TLayoutToken::Kind::Float:
             return TLayoutValue::Real(token.real);
         case TLayoutToken::Kind::Identifier:
@@ -108,7 +108,8 @@ class TParser {
 
     void ExpectEnd(const char* what) {
         if (current_.kind != TLayoutToken::Kind::End)
-            Fail(std::string("unexpected ") + DescribeToken(current_) + " after " + what);
+            Fail(std::string("expected nothing after ") + what + ", found " +
+                 DescribeToken(current_));
     }
 
   private:

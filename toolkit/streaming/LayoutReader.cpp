@@ -111,13 +111,13 @@ class TLayoutLoad {
 
     void Finish() {
         Guard(rootLine_, [&] {
-            root_.SetLoading(false);
             root_.Loaded();
+            root_.SetLoading(false);
         });
         for (const auto& c : created_)
             Guard(c.line, [&] {
-                c.component->SetLoading(false);
                 c.component->Loaded();
+                c.component->SetLoading(false);
             });
         for (const auto& e : events_)
             Guard(e.stored->line, [&] { e.property->Apply(*e.target, e.stored->value, &root_); });
