@@ -45,7 +45,8 @@ class TApplication : public TComponent {
     void SetMainForm(TForm* form) { mainForm_ = form; }
 
     // Shows the main form and runs the message loop until the main form closes
-    // or Terminate is called. Throws std::logic_error without a main form.
+    // or Terminate is called while it runs. Throws std::logic_error without a
+    // main form.
     void Run();
     // Handles the events that are waiting, then returns.
     void ProcessMessages();
@@ -69,7 +70,7 @@ class TApplication : public TComponent {
     bool titleSet_ = false;
     bool terminated_ = false;
     bool ownsQtApplication_ = false;
-    void* loop_ = nullptr; // the running QEventLoop, if any
+    std::function<void()> stopLoop_; // set while Run's loop runs
     TErrorReporter reporter_;
 };
 

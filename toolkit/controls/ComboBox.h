@@ -104,9 +104,15 @@ class TCustomComboBox : public TWinControl {
     // Raises OnChange.
     virtual void Change();
 
+  protected:
+    void ColorChanged() override;
+
   private:
     friend class TComboBoxItems;
-    void ItemsChanged();
+    friend struct TComboBoxPainter;
+    void ItemInserted(int index);
+    void ItemsReset();
+    void UserSelected();
 
     TComboBoxItems items_{*this};
     TComboBoxStyle style_ = csDropDown;

@@ -1,8 +1,9 @@
 // TCustomEdit: a one-line text field.
 //
 // Writing Text changes the text and runs Change once before the write
-// returns; Change runs after every actual change of the text, typed, pasted or
-// assigned. The selection start counts characters before the caret.
+// returns (what Change throws reaches the writer); Change runs after every
+// actual change of the text, typed, pasted or assigned, and may itself write
+// Text. SelStart and SelLength count characters (code points), not bytes.
 #pragma once
 
 #include "toolkit/controls/WinControl.h"
@@ -38,6 +39,9 @@ class TCustomEdit : public TWinControl {
 
     // Runs after every change of the text; the default raises OnChange.
     virtual void Change();
+
+  protected:
+    void ColorChanged() override;
 
   private:
     bool autoSelect_ = true;

@@ -41,7 +41,6 @@ class TForm : public TWinControl {
     void SetClientWidth(int value);
     int GetClientHeight() const;
     void SetClientHeight(int value);
-    void SetBounds(int left, int top, int width, int height) override;
 
     // Stored scaling settings; with Scaled false (the only mode) sizes and
     // font heights are used in pixels as they stand.
@@ -70,17 +69,19 @@ class TForm : public TWinControl {
     // Raise OnShow and OnClose.
     virtual void DoShow();
     virtual void DoClose();
+    void BoundsChanged() override;
 
   private:
-    friend struct TFormEvents;
     void ApplyBorderStyle();
     void FocusFirstControl();
-    void Closed();
+    int FrameExtraWidth() const;
+    int FrameExtraHeight() const;
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     bool scaled_ = true;
     int pixelsPerInch_ = 96;
     int textHeight_ = 13;
+    bool syncingFromWindow_ = false; // the window moved or resized itself
 };
 
 } // namespace qel

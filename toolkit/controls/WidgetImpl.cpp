@@ -246,10 +246,21 @@ TWidgetImpl::TWidgetImpl(TWinControl& owner, QWidget* w) : control(owner), widge
 }
 
 TWidgetImpl::~TWidgetImpl() {
-    // The bridge goes first, so that nothing the widget does while it dies
-    // reaches a control that is being destroyed.
-    delete bridge_;
+    Detach();
     delete widget.data();
+}
+
+QObject* TWidgetImpl::Context() const {
+    return bridge_;
+}
+
+void TWidgetImpl::Detach() {
+    // Deleting the bridge removes its event filter and every connection made
+    // with it as context, so nothing the widget does later reaches the control.
+    delete bridge_;
+    bridge_ = nullptr;
+    onEvent = nullptr;
+    mouseTarget = nullptr;
 }
 
 void TWidgetImpl::PaintGraphicControls(const QRect& updateRect) {

@@ -55,6 +55,13 @@ struct TWidgetImpl {
     // A subclass's own handling of its widget's events; true consumes one.
     std::function<bool(QEvent*)> onEvent;
 
+    // The object that carries a control's signal connections; they end with
+    // Detach.
+    QObject* Context() const;
+    // Stops all calls from the widget into the control: the first step of a
+    // control's destructor.
+    void Detach();
+
     // The paint cycle of a host widget (see WinControl.h).
     void PaintGraphicControls(const QRect& updateRect);
 

@@ -43,6 +43,7 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
 }
 
 TWinControl::~TWinControl() {
+    impl_->Detach();
     // Children owned elsewhere outlive this widget: give them back their own.
     while (!controls_.empty())
         controls_.back()->SetParent(nullptr);

@@ -1,0 +1,318 @@
+#include "toolkit/controls/ComboBox.h"
+
+#include "toolkit/controls/WidgetImpl.h"
+#include "toolkit/graphics/Bitmap.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStylePainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+#include <cctype>
+
+namespace qel {
+
+namespace {
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) <
+               std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+// A dotted 1-pixel outline, inverted over what is there.
+void DrawFocusRect(TBitmap& bitmap, int width, int height) {
+    auto invert = [&](int x, int y) {
+        if ((x + y) % 2 == 0)
+            bitmap.GetScanLine(y)[x] ^= 0x00FFFFFFu;
+    };
+    for (int x = 0; x < width; ++x) {
+        invert(x, 0);
+        if (height > 1)
+            invert(x, height - 1);
+    }
+    for (int y = 1; y + 1 < height; ++y) {
+        invert(0, y);
+        if (width > 1)
+            invert(width - 1, y);
+    }
+}
+
+class TComboWidget;
+
+} // namespace
+
+// Renders one item (or the closed control's selection field) through DrawItem.
+struct TComboBoxPainter {
+    static void Render(TCustomComboBox& box, QPainter& painter, const QRect& r, int index,
+                       TOwnerDrawState state) {
+        if (r.isEmpty())
+            return;
+        TBitmap item;
+        item.SetSize(r.width(), r.height());
+        const int w = item.GetWidth();
+        const int h = item.GetHeight();
+        TCanvas& canvas = box.canvas_;
+        canvas.SetSurface({item.GetScanLine(0), w, h, w});
+        canvas.GetPen() = TPen();
+        canvas.GetBrush() = TBrush();
+        canvas.GetFont().Assign(box.GetFont());
+        const TRect rect{0, 0, w, h};
+        if (index >= 0 && index < box.GetItems().Count()) {
+            if (state.Contains(odSelected)) {
+                canvas.GetBrush().SetColor(clHighlight);
+                canvas.GetFont().SetColor(clHighlightText);
+            } else {
+                canvas.GetBrush().SetColor(box.GetColor());
+            }
+            Dispatch([&] { box.DrawItem(index, rect, state); });
+        } else {
+            canvas.GetBrush().SetColor(box.GetColor());
+            canvas.FillRect(rect);
+        }
+        canvas.SetSurface({});
+        if (state.Contains(odFocused))
+            DrawFocusRect(item, w, h);
+        const QImage image(reinterpret_cast<const uchar*>(item.GetScanLine(0)), w, h,
+                           qsizetype(w) * 4, QImage::Format_RGB32);
+        painter.drawImage(r.topLeft(), image);
+    }
+};
+
+namespace {
+
+class TComboWidget final : public QComboBox {
+  public:
+    TCustomComboBox* box = nullptr; // null once the control is being destroyed
+    bool ownerDrawn = false;
+
+    void showPopup() override {
+        if (TCustomComboBox* b = box)
+            Dispatch([b] { b->DropDown(); });
+        QComboBox::showPopup();
+    }
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (!box || !ownerDrawn) {
+            QComboBox::paintEvent(e);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        option.currentText.clear();
+        option.currentIcon = QIcon();
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, this);
+        TOwnerDrawState state{odComboBoxEdit};
+        if (hasFocus()) {
+            state.Include(odSelected);
+            state.Include(odFocused);
+        }
+        if (!isEnabled()) {
+            state.Include(odDisabled);
+            state.Include(odGrayed);
+        }
+        TCustomComboBox* b = box;
+        Dispatch([&] { TComboBoxPainter::Render(*b, painter, field, currentIndex(), state); });
+    }
+};
+
+class TItemDelegate final : public QStyledItemDelegate {
+  public:
+    explicit TItemDelegate(TComboWidget* combo) : QStyledItemDelegate(combo), combo_(combo) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        if (!combo_->box || !combo_->ownerDrawn) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        TOwnerDrawState state;
+        if (option.state & QStyle::State_Selected) {
+            state.Include(odSelected);
+            state.Include(odFocused);
+        }
+        if (!(option.state & QStyle::State_Enabled)) {
+            state.Include(odDisabled);
+            state.Include(odGrayed);
+        }
+        TCustomComboBox* b = combo_->box;
+        Dispatch([&] { TComboBoxPainter::Render(*b, *painter, option.rect, index.row(), state); });
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        if (combo_->box && combo_->ownerDrawn)
+            size.setHeight(combo_->box->GetItemHeight());
+        return size;
+    }
+
+  private:
+    TComboWidget* combo_;
+};
+
+TComboWidget* ComboOf(const TCustomComboBox& box) {
+    return static_cast<TComboWidget*>(WidgetOf(box));
+}
+
+} // namespace
+
+void TComboBoxItems::Clear() {
+    items_.clear();
+    owner_.ItemsReset();
+}
+
+int TComboBoxItems::Add(const std::string& text) {
+    auto at = owner_.GetSorted()
+                  ? std::upper_bound(items_.begin(), items_.end(), text, LessIgnoringCase)
+                  : items_.end();
+    const int index = int(at - items_.begin());
+    items_.insert(at, text);
+    owner_.ItemInserted(index);
+    return index;
+}
+
+void TComboBoxItems::Assign(const std::vector<std::string>& texts) {
+    items_ = texts;
+    if (owner_.GetSorted())
+        std::stable_sort(items_.begin(), items_.end(), LessIgnoringCase);
+    owner_.ItemsReset();
+}
+
+TCustomComboBox::TCustomComboBox(TComponent* AOwner) : TWinControl(AOwner) {
+    auto* combo = new TComboWidget;
+    combo->box = this;
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setItemDelegate(new TItemDelegate(combo));
+    auto impl = std::make_unique<TWidgetImpl>(*this, combo);
+    QObject::connect(combo, &QComboBox::activated, impl->Context(),
+                     [this](int) { Dispatch([this] { UserSelected(); }); });
+    SetWidgetImpl(std::move(impl));
+    SetStyle(csDropDown);
+    SetTabStop(true);
+    SetColor(clWindow);
+    SetBounds(0, 0, 145, 21);
+}
+
+TCustomComboBox::~TCustomComboBox() {
+    ComboOf(*this)->box = nullptr;
+    GetWidgetImpl()->Detach();
+}
+
+void TCustomComboBox::SetStyle(TComboBoxStyle value) {
+    style_ = value;
+    TComboWidget* combo = ComboOf(*this);
+    const bool editable = value == csDropDown || value == csSimple;
+    combo->ownerDrawn = value == csOwnerDrawFixed || value == csOwnerDrawVariable;
+    if (editable != combo->isEditable()) {
+        combo->setEditable(editable);
+        if (editable)
+            QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, GetWidgetImpl()->Context(),
+                             [this](const QString&) { Dispatch([this] { Change(); }); });
+    }
+    combo->update();
+}
+
+int TCustomComboBox::GetItemIndex() const {
+    return ComboOf(*this)->currentIndex();
+}
+
+void TCustomComboBox::SetItemIndex(int value) {
+    if (value < 0 || value >= items_.Count())
+        value = -1;
+    ComboOf(*this)->setCurrentIndex(value);
+}
+
+void TCustomComboBox::SetItemHeight(int value) {
+    itemHeight_ = std::max(value, 1);
+    ComboOf(*this)->update();
+}
+
+void TCustomComboBox::SetSorted(bool value) {
+    if (value == sorted_)
+        return;
+    sorted_ = value;
+    if (sorted_)
+        items_.Assign(items_.Strings());
+}
+
+void TCustomComboBox::SetDropDownCount(int value) {
+    dropDownCount_ = std::max(value, 1);
+    ComboOf(*this)->setMaxVisibleItems(dropDownCount_);
+}
+
+std::string TCustomComboBox::GetText() const {
+    return FromQString(ComboOf(*this)->currentText());
+}
+
+bool TCustomComboBox::GetDroppedDown() const {
+    return ComboOf(*this)->view()->isVisible();
+}
+
+void TCustomComboBox::SetDroppedDown(bool value) {
+    if (value)
+        ComboOf(*this)->showPopup();
+    else
+        ComboOf(*this)->hidePopup();
+}
+
+void TCustomComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState) {
+    TCanvas& canvas = GetCanvas();
+    const std::string& text = items_[Index];
+    canvas.TextRect(Rect, Rect.Left + 2, Rect.Top + (Rect.Height() - canvas.TextHeight(text)) / 2,
+                    text);
+}
+
+void TCustomComboBox::DropDown() {
+    if (OnDropDown)
+        OnDropDown(this);
+}
+
+void TCustomComboBox::Click() {
+    TWinControl::Click();
+}
+
+void TCustomComboBox::Change() {
+    if (OnChange)
+        OnChange(this);
+}
+
+void TCustomComboBox::ColorChanged() {
+    TWinControl::ColorChanged();
+    TComboWidget* combo = ComboOf(*this);
+    QPalette p = combo->palette();
+    p.setColor(QPalette::Base, ToQColor(GetColor()));
+    combo->setPalette(p);
+}
+
+void TCustomComboBox::UserSelected() {
+    Click();
+    Change();
+}
+
+void TCustomComboBox::ItemInserted(int index) {
+    TComboWidget* combo = ComboOf(*this);
+    const bool noneSelected = combo->currentIndex() < 0;
+    combo->insertItem(index, ToQString(items_[index]));
+    // Adding items selects nothing.
+    if (noneSelected)
+        combo->setCurrentIndex(-1);
+}
+
+void TCustomComboBox::ItemsReset() {
+    TComboWidget* combo = ComboOf(*this);
+    combo->clear();
+    for (const std::string& text : items_.Strings())
+        combo->addItem(ToQString(text));
+    combo->setCurrentIndex(-1);
+}
+
+} // namespace qel
