@@ -17,12 +17,12 @@
 namespace qel {
 
 class EOutOfResources : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class TBitmap {
-public:
+  public:
     TBitmap();
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
@@ -37,7 +37,9 @@ public:
     const TCanvas& GetCanvas() const { return canvas_; }
 
     // Row y of pixels 0xFFRRGGBB; y must be in 0..Height-1.
-    std::uint32_t* GetScanLine(int y) { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
+    std::uint32_t* GetScanLine(int y) {
+        return pixels_.data() + std::size_t(y) * std::size_t(width_);
+    }
     const std::uint32_t* GetScanLine(int y) const {
         return pixels_.data() + std::size_t(y) * std::size_t(width_);
     }
@@ -49,7 +51,7 @@ public:
     // std::runtime_error naming the path when the file cannot be written.
     void SaveToFile(const std::string& path) const;
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<std::uint32_t> pixels_;

@@ -72,11 +72,10 @@ void FillBox(const TPixelSurface& surface, const Box& clip, const Box& box, TCol
     const Box visible = raster::Intersect(box, clip);
     if (visible.Empty())
         return;
-    SpanList spans;
-    spans.reserve(std::size_t(visible.bottom - visible.top));
+    const std::uint32_t pixel = raster::ToPixel(color);
     for (Coord y = visible.top; y < visible.bottom; ++y)
-        spans.push_back({visible.left, y, visible.right - visible.left});
-    raster::FillSpans(TargetOf(surface), spans, SpanDirection::Horizontal, raster::ToPixel(color));
+        std::fill_n(surface.Bits + y * surface.Stride + visible.left, visible.right - visible.left,
+                    pixel);
 }
 
 // Draws the pen along the points, from each to the next, each end point left

@@ -10,6 +10,13 @@
 //   - Polygon fills with the brush (alternate rule) and outlines with the pen.
 //   - Everything is clipped to the clip rectangle and the surface; any 32-bit
 //     coordinate is safe.
+//   - The pen's colour and the brush's are resolved (ColorToRGB) when a
+//     primitive starts; the pen's mode applies to lines and outlines, the brush
+//     always replaces pixels. A psClear pen draws no line and lets the brush
+//     fill the whole shape; a bsClear brush fills nothing.
+//   - A pen wider than 1 stamps a square of its width centred on each point of
+//     a line (an ellipse gets a band of that width centred on its outline); the
+//     dash styles draw an on/off pattern with pens of width 1 only.
 // A canvas without a surface draws nothing. Text needs the application object
 // (a QGuiApplication); without one the text operations throw std::logic_error.
 #pragma once
@@ -35,7 +42,7 @@ struct TPixelSurface {
 };
 
 class TCanvas {
-public:
+  public:
     TCanvas() = default;
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
@@ -46,7 +53,9 @@ public:
     // Canvas point (0, 0) lands on surface point origin.
     void SetOrigin(TPoint origin) { origin_ = origin; }
     TPoint GetOrigin() const { return origin_; }
-    // In canvas coordinates; drawing is clipped to it and to the surface.
+    // In canvas coordinates under the current origin (so set the origin first);
+    // drawing is clipped to it and to the surface. The clip stays where it is on
+    // the surface when the origin changes later.
     void SetClipRect(const TRect& clip);
     TRect GetClipRect() const;
 
@@ -77,18 +86,20 @@ public:
     // Writes text with its top-left corner at (x, y), over a brush-coloured
     // background unless the brush style is bsClear.
     void TextOut(int x, int y, const std::string& text);
-    // Fills r with the brush colour, then writes text at (x, y) clipped to r.
+    // Fills r with the brush colour (unless bsClear), then writes text at (x, y)
+    // clipped to r.
     void TextRect(const TRect& r, int x, int y, const std::string& text);
 
-    // Copies the bitmap's pixels with its top-left corner at (x, y).
+    // Copies the bitmap's pixels with its top-left corner at (x, y); the pen and
+    // brush are not used. A bitmap may be drawn onto its own canvas.
     void Draw(int x, int y, const TBitmap& bitmap);
     // Like Draw, but pixels of the transparent colour are left out.
     void DrawTransparent(int x, int y, const TBitmap& bitmap, TColor transparentColor);
 
-private:
+  private:
     TPixelSurface surface_;
     TPoint origin_;
-    TRect clip_;     // in surface coordinates, already inside the surface
+    TRect clip_; // in surface coordinates, already inside the surface
     TPoint penPos_;
     TPen pen_;
     TBrush brush_;

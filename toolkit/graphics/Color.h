@@ -39,7 +39,9 @@ constexpr TColor clCream = 0xF0FBFF;
 constexpr TColor clMedGray = 0xA4A0A0;
 
 // System colours: 0x80000000 | index.
-constexpr TColor SystemColor(int index) { return static_cast<TColor>(0x80000000u | unsigned(index)); }
+constexpr TColor SystemColor(int index) {
+    return static_cast<TColor>(0x80000000u | unsigned(index));
+}
 constexpr TColor clScrollBar = SystemColor(0);
 constexpr TColor clBackground = SystemColor(1);
 constexpr TColor clActiveCaption = SystemColor(2);
@@ -70,22 +72,28 @@ constexpr TColor clInfoBk = SystemColor(24);
 constexpr TColor clNone = 0x1FFFFFFF;
 constexpr TColor clDefault = 0x20000000;
 
-constexpr bool IsSystemColor(TColor c) { return (static_cast<std::uint32_t>(c) & 0x80000000u) != 0; }
+constexpr bool IsSystemColor(TColor c) {
+    return (static_cast<std::uint32_t>(c) & 0x80000000u) != 0;
+}
 
 // The current plain value of a colour: system colours are resolved, every other
-// value (clDefault and clNone included) is returned unchanged.
+// value (clDefault and clNone included) is returned unchanged. Without a
+// resolver, an index the classic table lacks (25 and above) resolves to black.
+// A drawing primitive that meets clDefault or clNone uses its low 24 bits.
 TColor ColorToRGB(TColor color);
 
 // The toolkit's identifier of a colour constant ("clYellow"), else "$" and the
 // value in eight upper-case hexadecimal digits ("$00123456").
 std::string ColorToString(TColor color);
 
-// The constant named by an identifier ("clYellow"), if there is one.
+// The constant named by an identifier ("clYellow", in any letter case), if
+// there is one.
 std::optional<TColor> IdentToColor(std::string_view ident);
 
 // Where system colours come from. Without a resolver (no application object)
 // ColorToRGB uses a fixed classic table; the application installs one that
-// reads the running desktop's palette. Pass an empty function to go back.
+// reads the running desktop's palette. Pass an empty function to go back. Only
+// the low 24 bits of what the resolver returns are used.
 using TSystemColorResolver = std::function<TColor(int index)>;
 void SetSystemColorResolver(TSystemColorResolver resolver);
 

@@ -11,12 +11,34 @@
 
 namespace qel {
 
-enum TPenStyle : std::uint8_t { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
+enum TPenStyle : std::uint8_t {
+    psSolid,
+    psDash,
+    psDot,
+    psDashDot,
+    psDashDotDot,
+    psClear,
+    psInsideFrame
+};
 
 // Raster operations of the pen: how the pen colour combines with the pixel.
 enum TPenMode : std::uint8_t {
-    pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMergePenNot, pmMaskPenNot,
-    pmMergeNotPen, pmMaskNotPen, pmMerge, pmNotMerge, pmMask, pmNotMask, pmXor, pmNotXor
+    pmBlack,
+    pmWhite,
+    pmNop,
+    pmNot,
+    pmCopy,
+    pmNotCopy,
+    pmMergePenNot,
+    pmMaskPenNot,
+    pmMergeNotPen,
+    pmMaskNotPen,
+    pmMerge,
+    pmNotMerge,
+    pmMask,
+    pmNotMask,
+    pmXor,
+    pmNotXor
 };
 
 enum TBrushStyle : std::uint8_t { bsSolid, bsClear };
@@ -25,10 +47,11 @@ enum TFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 
 // A set of TFontStyle values.
 class TFontStyles {
-public:
+  public:
     constexpr TFontStyles() = default;
     constexpr TFontStyles(std::initializer_list<TFontStyle> styles) {
-        for (TFontStyle s : styles) bits_ |= std::uint8_t(1u << s);
+        for (TFontStyle s : styles)
+            bits_ |= std::uint8_t(1u << s);
     }
     constexpr bool Contains(TFontStyle s) const { return (bits_ >> s) & 1u; }
     constexpr void Include(TFontStyle s) { bits_ |= std::uint8_t(1u << s); }
@@ -36,12 +59,12 @@ public:
     constexpr bool Empty() const { return bits_ == 0; }
     friend constexpr bool operator==(TFontStyles, TFontStyles) = default;
 
-private:
+  private:
     std::uint8_t bits_ = 0;
 };
 
 class TPen {
-public:
+  public:
     TColor GetColor() const { return color_; }
     void SetColor(TColor value) { color_ = value; }
     int GetWidth() const { return width_; }
@@ -51,7 +74,7 @@ public:
     TPenMode GetMode() const { return mode_; }
     void SetMode(TPenMode value) { mode_ = value; }
 
-private:
+  private:
     TColor color_ = clBlack;
     int width_ = 1;
     TPenStyle style_ = psSolid;
@@ -59,13 +82,13 @@ private:
 };
 
 class TBrush {
-public:
+  public:
     TColor GetColor() const { return color_; }
     void SetColor(TColor value) { color_ = value; }
     TBrushStyle GetStyle() const { return style_; }
     void SetStyle(TBrushStyle value) { style_ = value; }
 
-private:
+  private:
     TColor color_ = clWhite;
     TBrushStyle style_ = bsSolid;
 };
@@ -74,18 +97,30 @@ private:
 // height including internal leading. Fonts the machine lacks fall back to the
 // closest installed face.
 class TFont {
-public:
+  public:
     static constexpr const char* DefaultName = "MS Sans Serif";
     static constexpr int DefaultHeight = -11;
 
     const std::string& GetName() const { return name_; }
-    void SetName(const std::string& value) { name_ = value; Changed(); }
+    void SetName(const std::string& value) {
+        name_ = value;
+        Changed();
+    }
     int GetHeight() const { return height_; }
-    void SetHeight(int value) { height_ = value; Changed(); }
+    void SetHeight(int value) {
+        height_ = value;
+        Changed();
+    }
     TColor GetColor() const { return color_; }
-    void SetColor(TColor value) { color_ = value; Changed(); }
+    void SetColor(TColor value) {
+        color_ = value;
+        Changed();
+    }
     TFontStyles GetStyle() const { return style_; }
-    void SetStyle(TFontStyles value) { style_ = value; Changed(); }
+    void SetStyle(TFontStyles value) {
+        style_ = value;
+        Changed();
+    }
 
     // Copies name, height, colour and style (not the change handler).
     void Assign(const TFont& source);
@@ -94,8 +129,11 @@ public:
     // Called after every change; a control uses it to follow its font.
     std::function<void()> OnChange;
 
-private:
-    void Changed() { if (OnChange) OnChange(); }
+  private:
+    void Changed() {
+        if (OnChange)
+            OnChange();
+    }
 
     std::string name_ = DefaultName;
     int height_ = DefaultHeight;
