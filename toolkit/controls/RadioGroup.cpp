@@ -1,0 +1,110 @@
+#include "toolkit/controls/RadioGroup.h"
+
+#include "toolkit/controls/WidgetImpl.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QRadioButton>
+
+#include <algorithm>
+
+namespace qel {
+
+namespace {
+
+QGroupBox* BoxOf(const TRadioGroup& g) {
+    return static_cast<QGroupBox*>(WidgetOf(g));
+}
+
+QButtonGroup* ButtonsOf(const TRadioGroup& g) {
+    return BoxOf(g)->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl(AOwner) {
+    auto* box = new QGroupBox;
+    auto* buttons = new QButtonGroup(box);
+    new QGridLayout(box);
+    auto impl = std::make_unique<TWidgetImpl>(*this, box);
+    QObject::connect(buttons, &QButtonGroup::idClicked, impl->Context(),
+                     [this](int id) { Dispatch([this, id] { UserChecked(id); }); });
+    SetWidgetImpl(std::move(impl));
+    SetTabStop(true);
+    SetBounds(0, 0, 185, 105);
+}
+
+TRadioGroup::~TRadioGroup() {
+    GetWidgetImpl()->Detach();
+}
+
+std::string TRadioGroup::GetCaption() const {
+    return FromQString(BoxOf(*this)->title());
+}
+
+void TRadioGroup::SetCaption(const std::string& value) {
+    BoxOf(*this)->setTitle(ToQString(value));
+}
+
+void TRadioGroup::SetItems(const std::vector<std::string>& value) {
+    items_ = value;
+    if (itemIndex_ >= int(items_.size()))
+        itemIndex_ = -1;
+    RebuildButtons();
+}
+
+void TRadioGroup::SetColumns(int value) {
+    value = std::max(value, 1);
+    if (value == columns_)
+        return;
+    columns_ = value;
+    RebuildButtons();
+}
+
+void TRadioGroup::SetItemIndex(int value) {
+    if (value < 0 || value >= int(items_.size()))
+        value = -1;
+    itemIndex_ = value;
+    QButtonGroup* buttons = ButtonsOf(*this);
+    if (value >= 0) {
+        buttons->button(value)->setChecked(true);
+    } else if (QAbstractButton* checked = buttons->checkedButton()) {
+        // An exclusive group does not let its last checked button go.
+        buttons->setExclusive(false);
+        checked->setChecked(false);
+        buttons->setExclusive(true);
+    }
+    QList<QAbstractButton*> all = buttons->buttons();
+    BoxOf(*this)->setFocusProxy(value >= 0 ? buttons->button(value)
+                                           : (all.isEmpty() ? nullptr : all.front()));
+}
+
+void TRadioGroup::RebuildButtons() {
+    QGroupBox* box = BoxOf(*this);
+    QButtonGroup* buttons = ButtonsOf(*this);
+    auto* grid = static_cast<QGridLayout*>(box->layout());
+    for (QAbstractButton* b : buttons->buttons()) {
+        buttons->removeButton(b);
+        delete b;
+    }
+    const int count = int(items_.size());
+    const int rows = (count + columns_ - 1) / columns_;
+    for (int i = 0; i < count; ++i) {
+        auto* button = new QRadioButton(ToQString(items_[std::size_t(i)]), box);
+        button->setFocusPolicy(GetTabStop() ? Qt::StrongFocus : Qt::ClickFocus);
+        buttons->addButton(button, i);
+        grid->addWidget(button, i % rows, i / rows);
+    }
+    SetItemIndex(itemIndex_);
+}
+
+void TRadioGroup::UserChecked(int index) {
+    if (index == itemIndex_)
+        return;
+    itemIndex_ = index;
+    BoxOf(*this)->setFocusProxy(ButtonsOf(*this)->button(index));
+    Click();
+}
+
+} // namespace qel
