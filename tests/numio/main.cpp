@@ -1,0 +1,13 @@
+// Test entry point: the numeric field is a real widget, so a QApplication (on
+// the offscreen platform unless told otherwise) must exist before any test runs.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
