@@ -5,8 +5,6 @@
 
 #include "toolkit/graphics/Bitmap.h"
 
-#include <cstdint>
-
 namespace qel {
 
 namespace {
@@ -46,11 +44,6 @@ void DrawFill(TBitmap& bitmap, TGradType type, int N, const gradfill::TColorRamp
     }
 }
 
-// Size - 1 without overflow for the smallest int.
-int LastIndex(int size) {
-    return int(std::int64_t(size) - 1 < INT32_MIN ? INT32_MIN : size - 1);
-}
-
 } // namespace
 
 void TGradFill::DrawGradient(TBitmap& Bitmap) {
@@ -61,8 +54,8 @@ void TGradFill::DrawGradient(TBitmap& Bitmap) {
     DrawFill(Bitmap, fillType_, nrColors_, ramp);
 
     gradfill::DrawGridLines(Bitmap, gridMode_, gridColor_);
-    DrawFrame(Bitmap.GetCanvas(), frameStyle_, 0, 0, LastIndex(GetWidth()), LastIndex(GetHeight()),
-              clWhite, clSilver, clGray, clBlack, clBlack);
+    DrawFrame(Bitmap.GetCanvas(), frameStyle_, 0, 0, GetWidth() - 1, GetHeight() - 1, clWhite,
+              clSilver, clGray, clBlack, clBlack);
 }
 
 } // namespace qel

@@ -194,6 +194,7 @@ TEST(GradFillPaint, SetsTheControlPenToSolidCopy) {
 
 TEST(GradFillPaint, AHandlerErrorReachesTheCaller) {
     PaintTarget t(4, 4);
+    t.fill.SetNrColors(1);
     t.fill.OnPaint = [](TObject*) { throw std::runtime_error("handler failed"); };
     EXPECT_THROW(t.fill.Paint(), std::runtime_error);
     EXPECT_EQ(Pixel(t.screen, 0, 0), clMaroon);

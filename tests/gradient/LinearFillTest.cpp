@@ -76,11 +76,13 @@ TEST(LinearFill, FallingChannelsRoundAwayFromZeroToo) {
 }
 
 TEST(LinearFill, MoreBandsThanPixelsStillTileTheBitmap) {
+    // 32 bands on 10 rows: band i spans MulDiv(i, 10, 32) up to MulDiv(i + 1,
+    // 10, 32), so most bands are empty and each row shows the one band that
+    // is not; band 30 ends the last row at 10.
     auto b = Render(2, 10, [](TGradFill& f) { DemoPanel(f, gtHoriz); });
-    EXPECT_EQ(Pixel(*b, 0, 0), 0x00FFFF);
-    // Row 9 belongs to band 30 (rows MulDiv(30, 10, 32) = 9 up to 10); band 31
-    // is empty.
-    EXPECT_EQ(Pixel(*b, 1, 9), StepColor(clYellow, clFuchsia, 30, 32));
+    const int bandOfRow[10] = {1, 4, 7, 11, 14, 17, 20, 23, 27, 30};
+    for (int y = 0; y < 10; ++y)
+        ExpectRows(*b, y, y, StepColor(clYellow, clFuchsia, bandOfRow[y], 32));
 }
 
 TEST(LinearFill, EqualSystemColoursDrawTheirCurrentValue) {

@@ -52,12 +52,17 @@ class GradfillRender : public ::testing::Test {
     void TearDown() override { fs::remove_all(dir_); }
 
     RunResult Run(const std::vector<std::string>& args) {
-        std::string command =
-            "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY " + Quoted(GRADFILL_RENDER);
-        for (const auto& a : args)
-            command += " " + Quoted(a);
-        command +=
-            " >" + Quoted((dir_ / "stdout").string()) + " 2>" + Quoted((dir_ / "stderr").string());
+        // Appended piece by piece: GCC 12 warns falsely on " " + std::string.
+        std::string command = "env -u QT_QPA_PLATFORM -u DISPLAY -u WAYLAND_DISPLAY ";
+        command += Quoted(GRADFILL_RENDER);
+        for (const auto& a : args) {
+            command += ' ';
+            command += Quoted(a);
+        }
+        command += " >";
+        command += Quoted((dir_ / "stdout").string());
+        command += " 2>";
+        command += Quoted((dir_ / "stderr").string());
         const int raw = std::system(command.c_str());
         RunResult r;
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -38,6 +38,9 @@ void WriteImageFile(const TBitmap& bitmap, const std::string& path) {
         throw std::runtime_error("cannot write " + path + ": it is a directory");
     if (target.filename().empty())
         throw std::runtime_error("cannot write " + path + ": no file name");
+    const fs::path directory = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    if (!fs::is_directory(directory, ec))
+        throw std::runtime_error("cannot write " + path + ": no directory " + directory.string());
     if ((bitmap.GetWidth() == 0 || bitmap.GetHeight() == 0) && !NamesPpm(target))
         throw std::runtime_error("cannot write " + path +
                                  ": a PNG image needs at least 1 x 1 pixels");
