@@ -138,10 +138,10 @@ TApplication::~TApplication() {
     DestroyComponents();
     if (Application == this)
         Application = nullptr;
-    if (ownsQtApplication_) {
+    if (initialized_)
         SetSystemColorResolver({});
+    if (ownsQtApplication_)
         delete QCoreApplication::instance();
-    }
 }
 
 void TApplication::Initialize() {
@@ -155,6 +155,7 @@ void TApplication::Initialize() {
     // Only the main form's closing ends the loop (see Run).
     app->setQuitOnLastWindowClosed(false);
     SetSystemColorResolver(&DesktopSystemColor);
+    initialized_ = true;
     SetSystemDecimalSeparator(LocaleDecimalSeparator());
 }
 

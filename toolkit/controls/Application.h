@@ -70,6 +70,7 @@ class TApplication : public TComponent {
     bool titleSet_ = false;
     bool terminated_ = false;
     bool ownsQtApplication_ = false;
+    bool initialized_ = false;
     std::function<void()> stopLoop_; // set while Run's loop runs
     TErrorReporter reporter_;
 };

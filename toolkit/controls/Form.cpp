@@ -66,9 +66,13 @@ TForm::TForm(TComponent* AOwner) : TWinControl(AOwner) {
             return false;
         case QEvent::Move:
         case QEvent::Resize:
+            // Only the platform's own moves (the user, the window manager)
+            // change the stored bounds; ours are already there.
+            if (!e->spontaneous())
+                return false;
             syncingFromWindow_ = true;
-            SetBounds(w->x(), w->y(), w->width() + FrameExtraWidth(),
-                      w->height() + FrameExtraHeight());
+            SetBounds(w->frameGeometry().x(), w->frameGeometry().y(), w->frameGeometry().width(),
+                      w->frameGeometry().height());
             syncingFromWindow_ = false;
             return false;
         default:

@@ -2,8 +2,10 @@
 //
 // Left/Top are the screen position of the window frame; ClientWidth and
 // ClientHeight the size of the area inside it, where the controls live. Width
-// and Height are the frame size: the client size plus whatever frame the
-// platform reports (nothing before the window is first shown). bsDialog gives
+// and Height are the frame size: the client size plus the frame the platform
+// reported when they were last set (none before the window first shows), or
+// what the platform reports when the user or window manager moves or resizes
+// the window. bsDialog gives
 // a fixed-size window with a title bar and a close box only. Showing the form
 // raises OnShow before it first paints; when the form becomes active and no
 // control has the focus, the first focusable control in tab order gets it.

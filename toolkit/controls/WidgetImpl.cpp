@@ -329,9 +329,11 @@ QWidget* WidgetOf(const TWinControl& control) {
 }
 
 TWinControl* ControlOfWidget(QWidget* w) {
+    // The bridge has no meta-object of its own, so findChild cannot tell it apart.
     for (; w; w = w->parentWidget())
-        if (auto* bridge = w->findChild<TEventBridge*>(QString(), Qt::FindDirectChildrenOnly))
-            return &bridge->Impl().control;
+        for (QObject* child : w->children())
+            if (auto* bridge = dynamic_cast<TEventBridge*>(child))
+                return &bridge->Impl().control;
     return nullptr;
 }
 
