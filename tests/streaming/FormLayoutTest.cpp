@@ -1,6 +1,7 @@
 // Reading real forms of the toolkit from layouts, under the offscreen platform.
 #include "toolkit/controls/Application.h"
 #include "toolkit/controls/ComboBox.h"
+#include "toolkit/controls/GraphicControl.h"
 #include "toolkit/controls/Label.h"
 #include "toolkit/controls/RadioGroup.h"
 #include "toolkit/streaming/FormLoading.h"
@@ -23,7 +24,21 @@ class TSmallForm : public TForm {
     int shows = 0;
 };
 
-const bool registered = TClassBuilder<TSmallForm>("TSmallForm", "TForm", false).Register();
+// A graphic control that publishes its hint settings.
+class THintMark : public TGraphicControl {
+  public:
+    using TGraphicControl::TGraphicControl;
+    std::string ClassName() const override { return "THintMark"; }
+};
+
+const bool registered = [] {
+    TClassBuilder<THintMark>("THintMark", "TGraphicControl")
+        .Boolean("ParentShowHint", &THintMark::GetParentShowHint, &THintMark::SetParentShowHint,
+                 true)
+        .ShowHint()
+        .Register();
+    return TClassBuilder<TSmallForm>("TSmallForm", "TForm", false).Register();
+}();
 
 const char* const smallLayout = R"(object Small: TSmallForm
   Left = 423
@@ -128,6 +143,25 @@ TEST_F(FormLayoutTest, AWrittenFormReadsBackToTheSameText) {
                            "    Height = 24\n    TabOrder = 0\n    Style = csDropDownList\n"),
               written.find("object Box: TComboBox"));
 
+    TSmallForm again(nullptr);
+    ReadLayout(again, written);
+    EXPECT_EQ(WriteLayout(again), written);
+}
+
+TEST_F(FormLayoutTest, ShowHintIsStoredOnlyWhereItReadsBack) {
+    // Setting ShowHint clears ParentShowHint, so a ShowHint written while
+    // ParentShowHint holds would come back as another state.
+    TSmallForm form(nullptr);
+    ReadLayout(form, "object TSmallForm\n  ClientHeight = 50\n  ClientWidth = 60\n"
+                     "  object Plain: THintMark\n  end\n"
+                     "  object Own: THintMark\n    ShowHint = False\n  end\nend\n");
+    const std::string written = WriteLayout(form);
+    EXPECT_NE(written.find("object Plain: THintMark\n    Left = 0\n    Top = 0\n    Width = 0\n"
+                           "    Height = 0\n  end\n"),
+              std::string::npos)
+        << written;
+    EXPECT_NE(written.find("    ParentShowHint = False\n    ShowHint = False\n"), std::string::npos)
+        << written;
     TSmallForm again(nullptr);
     ReadLayout(again, written);
     EXPECT_EQ(WriteLayout(again), written);

@@ -348,6 +348,16 @@ template <class C> class TClassBuilder {
             [](C& c, TFontStyles v) { c.GetFont().SetStyle(v); }, &detail::ToFontStyles,
             [](const TFontStyles& v) { return detail::FromFontStyles(v); }, {}, ownFont);
     }
+    // ShowHint of a control, stored only while ParentShowHint is false: setting
+    // it clears ParentShowHint, so storing it otherwise would not read back.
+    TClassBuilder& ShowHint() {
+        static_assert(std::is_base_of_v<TControl, C>, "only controls have hints");
+        return Add<bool>(
+            "ShowHint", [](const C& c) { return c.GetShowHint(); },
+            [](C& c, bool v) { c.SetShowHint(v); }, &detail::ToBool,
+            [](const bool& v) { return detail::FromBool(v); }, {},
+            [](const C& c) { return !c.GetParentShowHint(); });
+    }
     template <class E> TClassBuilder& Event(std::string name, E C::*member) {
         props_.push_back(std::make_shared<detail::TEventProperty<C, E>>(std::move(name), member));
         return *this;

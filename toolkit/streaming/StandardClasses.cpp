@@ -147,6 +147,7 @@ void RegisterWindowedControls() {
         .Register();
     // Items before ItemIndex, which must find them.
     TClassBuilder<TRadioGroup>("TRadioGroup", "TWinControl")
+        .Boolean("TabStop", &TRadioGroup::GetTabStop, &TRadioGroup::SetTabStop, true)
         .String("Caption", &TRadioGroup::GetCaption, &TRadioGroup::SetCaption)
         .Integer("Columns", &TRadioGroup::GetColumns, &TRadioGroup::SetColumns, 1)
         .Strings("Items", &TRadioGroup::GetItems, &TRadioGroup::SetItems)
