@@ -40,7 +40,7 @@ TEST_F(NumIOFieldTest, RejectionIsSilentWithoutBeep) {
     EXPECT_EQ(beeps, 0);
 }
 
-TEST_F(NumIOFieldTest, RejectionInTheMiddleMovesTheCaretBackOnePlace) {
+TEST_F(NumIOFieldTest, RejectionInTheMiddleRestoresTheTextWithTheCaretAtItsEnd) {
     field->SetInputFormat(itInt);
     field->SetRangeHigh(1000);
     Type("12");
