@@ -48,7 +48,7 @@ const bool registered =
         .Boolean("ParentFont", &TColSel::GetParentFont, &TColSel::SetParentFont, true)
         .Boolean("ParentShowHint", &TColSel::GetParentShowHint, &TColSel::SetParentShowHint, true)
         .Color("SelColor", &TColSel::GetSelColor, &TColSel::SetSelColor)
-        .Boolean("ShowHint", &TColSel::GetShowHint, &TColSel::SetShowHint, false)
+        .ShowHint()
         .Boolean("Visible", &TColSel::GetVisible, &TColSel::SetVisible, true)
         .Event<TOnColorNameChangeEvent>("OnColorNameChange", &TColSel::OnColorNameChange)
         .Event<TNotifyEvent>("OnChange", &TColSel::OnChange)
