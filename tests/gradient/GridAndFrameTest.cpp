@@ -118,3 +118,19 @@ TEST(Render, EveryFillSurvivesZeroAndOnePixelSizes) {
                 }
             }
 }
+
+TEST(Frame, GoesAroundTheControlEvenOnALargerBitmap) {
+    TGradFill fill(nullptr);
+    fill.SetWidth(5);
+    fill.SetHeight(4);
+    fill.SetNrColors(1);
+    fill.SetFrameStyle(fsSimple);
+    TBitmap b;
+    b.SetWidth(8);
+    b.SetHeight(8);
+    fill.DrawGradient(b);
+    EXPECT_EQ(Pixel(b, 4, 3), clBlack);
+    EXPECT_EQ(Pixel(b, 4, 1), clBlack);
+    EXPECT_EQ(Pixel(b, 7, 7), clMaroon);
+    EXPECT_EQ(Pixel(b, 5, 3), clMaroon);
+}

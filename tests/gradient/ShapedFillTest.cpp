@@ -20,8 +20,9 @@ TEST(EllipticFull, OutermostEllipseReachesTheCornersAndBandOneSitsAtTheCentre) {
     auto b = Render(DemoW, DemoH, [](TGradFill& f) { DemoPanel(f, gtEllipticFull); });
     // Band 31 is (-71, -57, 407, 329); band 30, (-63, -51, 399, 323), misses
     // the top corners.
-    EXPECT_EQ(Pixel(*b, 0, 0), 0xF708FF);
-    EXPECT_EQ(Pixel(*b, 336, 0), 0xF708FF);
+    // The radii carry one pixel beyond the corners, so all four are covered.
+    for (auto [x, y] : {std::pair{0, 0}, {336, 0}, {0, 272}, {336, 272}})
+        EXPECT_EQ(Pixel(*b, x, y), 0xF708FF) << x << ", " << y;
     // Band 1 is (160, 130, 176, 142); band 0 has an empty box.
     EXPECT_EQ(Pixel(*b, 167, 136), DemoStep(1));
     EXPECT_EQ(Pixel(*b, 168, 136), DemoStep(1));
