@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace qel {
 namespace {
 
@@ -82,15 +84,23 @@ const char* const smallLayout = R"(object Small: TSmallForm
 end
 )";
 
-class FormLayoutTest : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        if (!Application) {
-            static TApplication app(nullptr);
-            app.Initialize();
-        }
+// The application object lives from before the first test to after the last,
+// within main: Qt must not be torn down by static destructors.
+class TApplicationEnvironment : public ::testing::Environment {
+  public:
+    void SetUp() override {
+        app_ = std::make_unique<TApplication>(nullptr);
+        app_->Initialize();
     }
+    void TearDown() override { app_.reset(); }
+
+  private:
+    std::unique_ptr<TApplication> app_;
 };
+
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new TApplicationEnvironment);
+
+using FormLayoutTest = ::testing::Test;
 
 TEST_F(FormLayoutTest, ReadsASmallFormWithALabelAndAComboBox) {
     TSmallForm form(nullptr);
