@@ -14,7 +14,8 @@ TFrmGrafFill* FrmGrafFill = nullptr;
 
 namespace {
 
-[[maybe_unused]] const bool registered = TClassBuilder<TFrmGrafFill>("TFrmGrafFill", "TForm").Register();
+[[maybe_unused]] const bool registered =
+    TClassBuilder<TFrmGrafFill>("TFrmGrafFill", "TForm").Register();
 
 // The component the layout created under this name, of the expected class.
 template <class T> T* Field(const TComponent& form, const std::string& name) {
@@ -25,7 +26,8 @@ template <class T> T* Field(const TComponent& form, const std::string& name) {
 }
 
 // Rounds to the nearest integer, halves to the even neighbour, and converts
-// to 32 bits; a value outside the 32-bit range is a range error.
+// to 32 bits. A value outside the 32-bit range, one too large even for 64 bits
+// and NaN are all the range error.
 int RoundToInt32(double value) {
     const double rounded = std::nearbyint(value);
     if (!(rounded >= double(std::numeric_limits<std::int32_t>::min()) &&
@@ -38,7 +40,8 @@ int RoundToInt32(double value) {
 
 TFrmGrafFill::TFrmGrafFill(TComponent* AOwner) : TForm(AOwner) {
     auto bind = [this](const char* name, void (TFrmGrafFill::*handler)(TObject*)) {
-        RegisterMethod(name, TNotifyEvent([this, handler](TObject* sender) { (this->*handler)(sender); }));
+        RegisterMethod(
+            name, TNotifyEvent([this, handler](TObject* sender) { (this->*handler)(sender); }));
     };
     bind("BButExitClick", &TFrmGrafFill::BButExitClick);
     bind("SBToggleColorsClick", &TFrmGrafFill::SBToggleColorsClick);
@@ -70,7 +73,9 @@ void TFrmGrafFill::Loaded() {
     TForm::Loaded();
 }
 
-void TFrmGrafFill::BButExitClick(TObject*) { Close(); }
+void TFrmGrafFill::BButExitClick(TObject*) {
+    Close();
+}
 
 void TFrmGrafFill::SBToggleColorsClick(TObject*) {
     GFQuad->SetColorFlipped(!GFQuad->GetColorFlipped());
@@ -81,15 +86,21 @@ void TFrmGrafFill::SBToggleColorsClick(TObject*) {
     ColSel2->SetSelColor(first);
 }
 
-void TFrmGrafFill::ColSel1Change(TObject*) { GFQuad->SetColorFirst(ColSel1->GetSelColor()); }
+void TFrmGrafFill::ColSel1Change(TObject*) {
+    GFQuad->SetColorFirst(ColSel1->GetSelColor());
+}
 
-void TFrmGrafFill::ColSel2Change(TObject*) { GFQuad->SetColorLast(ColSel2->GetSelColor()); }
+void TFrmGrafFill::ColSel2Change(TObject*) {
+    GFQuad->SetColorLast(ColSel2->GetSelColor());
+}
 
 void TFrmGrafFill::NIONumColorsChange(TObject*) {
     GFQuad->SetNrColors(RoundToInt32(NIONumColors->GetValue()));
 }
 
-void TFrmGrafFill::CselGridChange(TObject*) { GFQuad->SetGridColor(CselGrid->GetSelColor()); }
+void TFrmGrafFill::CselGridChange(TObject*) {
+    GFQuad->SetGridColor(CselGrid->GetSelColor());
+}
 
 void TFrmGrafFill::CBoxGridModeChange(TObject*) {
     GFQuad->SetGridMode(static_cast<TGridMode>(CBoxGridMode->GetItemIndex()));
@@ -99,6 +110,8 @@ void TFrmGrafFill::RGSelectClick(TObject*) {
     GFQuad->SetFillType(static_cast<TGradType>(RGSelect->GetItemIndex()));
 }
 
-void TFrmGrafFill::FormShow(TObject*) { CBoxGridMode->SetItemIndex(0); }
+void TFrmGrafFill::FormShow(TObject*) {
+    CBoxGridMode->SetItemIndex(0);
+}
 
 } // namespace qel

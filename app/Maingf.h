@@ -22,7 +22,7 @@
 namespace qel {
 
 class TFrmGrafFill : public TForm {
-public:
+  public:
     explicit TFrmGrafFill(TComponent* AOwner);
     std::string ClassName() const override { return "TFrmGrafFill"; }
 
@@ -62,8 +62,14 @@ extern TFrmGrafFill* FrmGrafFill;
 // The window's stored layout.
 std::string_view FrmGrafFillLayout();
 
-// Sets up the application, creates the window from its layout and runs the
-// message loop until the window closes. Returns the process exit status.
+class TApplication;
+
+// Sets up the application object and creates the window from its layout as
+// the main window (FrmGrafFill); the application owns it.
+TFrmGrafFill* CreateGradientFillExample(TApplication& application);
+
+// Sets up the application, creates the window and runs the message loop until
+// the window closes. Returns the process exit status.
 int RunGradientFillExample();
 
 } // namespace qel

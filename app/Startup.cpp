@@ -5,11 +5,16 @@
 
 namespace qel {
 
-int RunGradientFillExample() {
-    TApplication application(nullptr);
+TFrmGrafFill* CreateGradientFillExample(TApplication& application) {
     application.Initialize();
     application.SetTitle("Gradient Fill Example");
     FrmGrafFill = CreateForm<TFrmGrafFill>(FrmGrafFillLayout());
+    return FrmGrafFill;
+}
+
+int RunGradientFillExample() {
+    TApplication application(nullptr);
+    CreateGradientFillExample(application);
     application.Run();
     FrmGrafFill = nullptr;
     return 0;

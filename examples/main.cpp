@@ -49,8 +49,9 @@ int main() {
     TBitmap image;
     image.SetSize(panel->GetWidth(), panel->GetHeight());
     panel->DrawGradient(image);
-    const bool ok = panel->GetNrColors() == 8 && panel->GetColorFirst() == clNavy &&
-                    image.GetCanvas().GetPixel(panel->GetWidth() / 2, panel->GetHeight() - 1) == clNavy;
+    const bool ok =
+        panel->GetNrColors() == 8 && panel->GetColorFirst() == clNavy &&
+        image.GetCanvas().GetPixel(panel->GetWidth() / 2, panel->GetHeight() - 1) == clNavy;
     std::printf("Example: panel with %d bands from colour $%06X: %s\n", panel->GetNrColors(),
                 unsigned(panel->GetColorFirst()), ok ? "as expected" : "WRONG");
     return ok ? 0 : 1;

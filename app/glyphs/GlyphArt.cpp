@@ -27,8 +27,8 @@ void ReadGlyphArt(const std::string& path, TBitmap& bitmap) {
             throw std::runtime_error(path + ":" + std::to_string(number) + ": ragged row");
         for (char c : line)
             if (!GlyphArtLegend().count(c))
-                throw std::runtime_error(path + ":" + std::to_string(number) +
-                                         ": no colour for '" + std::string(1, c) + "'");
+                throw std::runtime_error(path + ":" + std::to_string(number) + ": no colour for '" +
+                                         std::string(1, c) + "'");
         rows.push_back(line);
     }
     if (rows.empty())
