@@ -95,7 +95,7 @@ const bool registered =
                       {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}, alNone)
         .Boolean("ParentShowHint", &TGradFill::GetParentShowHint, &TGradFill::SetParentShowHint,
                  true)
-        .Boolean("ShowHint", &TGradFill::GetShowHint, &TGradFill::SetShowHint)
+        .ShowHint()
         .Boolean("Visible", &TGradFill::GetVisible, &TGradFill::SetVisible, true)
         .Event<TNotifyEvent>("OnClick", &TGradFill::OnClick)
         .Event<TNotifyEvent>("OnDblClick", &TGradFill::OnDblClick)

@@ -91,7 +91,6 @@ TEST(GradFillLayout, FlippedColoursLoadAsReportedAndWriteBackUnchanged) {
         "GridColor = clBtnFace",
         "GridMode = gmBoth",
         "NrColors = 7",
-        "ShowHint = False",
         "OnPaint = PanelPaint",
     };
     EXPECT_EQ(ObjectLines(written, "Panel"), expected) << written;
@@ -111,7 +110,6 @@ TEST(GradFillLayout, DeclaredDefaultsAreLeftOutAndTheRestAlwaysWritten) {
         "FrameStyle = fsNone",
         "GridColor = clNavy",
         "GridMode = gmNone",
-        "ShowHint = False",
     };
     EXPECT_EQ(ObjectLines(WriteLayout(host), "Panel"), expected);
 }
@@ -133,4 +131,8 @@ end
     EXPECT_FALSE(panel->GetParentShowHint());
     EXPECT_TRUE(panel->GetShowHint());
     EXPECT_FALSE(panel->GetVisible());
+    // A hint setting of the panel's own is written back, and reads back the same.
+    const std::string written = WriteLayout(host);
+    EXPECT_NE(written.find("ParentShowHint = False\n    ShowHint = True\n"), std::string::npos)
+        << written;
 }
