@@ -1,6 +1,10 @@
 # The installable package: find_package(Qel) gives Qel::toolkit and Qel::components.
 include(CMakePackageConfigHelpers)
 
+# The installed headers are C++20; programs that link the package get it too.
+target_compile_features(toolkit INTERFACE cxx_std_20)
+target_compile_features(components INTERFACE cxx_std_20)
+
 get_property(qel_targets GLOBAL PROPERTY QEL_EXPORTED_TARGETS)
 install(TARGETS ${qel_targets} toolkit components EXPORT QelTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
