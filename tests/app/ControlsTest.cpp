@@ -3,7 +3,7 @@
 namespace qel::test {
 namespace {
 
-class Controls : public DemoWindow {
+class DemoControls : public DemoWindow {
   protected:
     void SetUp() override {
         DemoWindow::SetUp();
@@ -26,7 +26,7 @@ class Controls : public DemoWindow {
     std::uint64_t seenRepaints = 0;
 };
 
-TEST_F(Controls, EveryRadioItemSelectsItsFillTypeAndHorizontalReturnsToTheStartPicture) {
+TEST_F(DemoControls, EveryRadioItemSelectsItsFillTypeAndHorizontalReturnsToTheStartPicture) {
     TBitmap start;
     start.Assign(BackBuffer());
     const char* items[] = {"Horizontal",  "Vertical", "MidBandHoriz", "MidBandVert", "EllipticFull",
@@ -45,7 +45,7 @@ TEST_F(Controls, EveryRadioItemSelectsItsFillTypeAndHorizontalReturnsToTheStartP
     EXPECT_EQ(changed, 0);
 }
 
-TEST_F(Controls, BothGridsRightAfterStartAreDrawnInNavyAlthoughTheSelectorShowsTeal) {
+TEST_F(DemoControls, BothGridsRightAfterStartAreDrawnInNavyAlthoughTheSelectorShowsTeal) {
     PickListItem(*form->CBoxGridMode, 3);
     EXPECT_EQ(form->CBoxGridMode->GetText(), "Both");
     EXPECT_EQ(form->GFQuad->GetGridMode(), gmBoth);
@@ -62,7 +62,7 @@ TEST_F(Controls, BothGridsRightAfterStartAreDrawnInNavyAlthoughTheSelectorShowsT
     ExpectPanelRepaintedWithItsGradient();
 }
 
-TEST_F(Controls, GridColourPickedWithoutAGridRepaintsThePanelUnchanged) {
+TEST_F(DemoControls, GridColourPickedWithoutAGridRepaintsThePanelUnchanged) {
     TBitmap before;
     before.Assign(BackBuffer());
     PickColour(*form->CselGrid, "clBlue");
@@ -77,7 +77,7 @@ TEST_F(Controls, GridColourPickedWithoutAGridRepaintsThePanelUnchanged) {
     EXPECT_EQ(changed, 0);
 }
 
-TEST_F(Controls, EachEndColourSelectorChangesOnlyItsOwnColour) {
+TEST_F(DemoControls, EachEndColourSelectorChangesOnlyItsOwnColour) {
     PickColour(*form->ColSel1, "clRed");
     ExpectColours(TColor(0x0000FF), clFuchsia);
     EXPECT_FALSE(form->GFQuad->GetColorFlipped());
@@ -89,7 +89,7 @@ TEST_F(Controls, EachEndColourSelectorChangesOnlyItsOwnColour) {
     ExpectPanelRepaintedWithItsGradient();
 }
 
-TEST_F(Controls, ToggleExchangesPanelAndSelectorColoursWithOneRepaint) {
+TEST_F(DemoControls, ToggleExchangesPanelAndSelectorColoursWithOneRepaint) {
     seenRepaints = form->GFQuad->GetRepaintRequests();
     ClickOnGraphicControl(*form->SBToggleColors);
     EXPECT_TRUE(form->SBToggleColors->GetDown());
@@ -106,7 +106,7 @@ TEST_F(Controls, ToggleExchangesPanelAndSelectorColoursWithOneRepaint) {
     ExpectPanelRepaintedWithItsGradient();
 }
 
-TEST_F(Controls, ColourPickedWhileTheToggleIsDownFollowsTheFlip) {
+TEST_F(DemoControls, ColourPickedWhileTheToggleIsDownFollowsTheFlip) {
     ClickOnGraphicControl(*form->SBToggleColors);
     PickColour(*form->ColSel1, "clBlue");
     ExpectColours(clBlue, clYellow);

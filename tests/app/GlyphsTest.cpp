@@ -9,7 +9,7 @@
 namespace qel::test {
 namespace {
 
-using Glyphs = DemoWindow;
+using DemoGlyphs = DemoWindow;
 
 // Where the two pictures differ, as "x,y" of the first difference, or "".
 std::string FirstDifference(const TBitmap& shown, const TBitmap& art) {
@@ -22,7 +22,7 @@ std::string FirstDifference(const TBitmap& shown, const TBitmap& art) {
     return "";
 }
 
-TEST_F(Glyphs, LayoutHoldsTheArtFilesPixelForPixel) {
+TEST_F(DemoGlyphs, LayoutHoldsTheArtFilesPixelForPixel) {
     TBitmap toggle, exit;
     ReadGlyphArt(QEL_SOURCE_DIR "/app/glyphs/toggle-colors.txt", toggle);
     ReadGlyphArt(QEL_SOURCE_DIR "/app/glyphs/exit.txt", exit);
@@ -34,7 +34,7 @@ TEST_F(Glyphs, LayoutHoldsTheArtFilesPixelForPixel) {
 
 // The exchange picture as described: two blue lines with white between them and
 // a dark red arrow from each side pointing at them.
-TEST_F(Glyphs, TogglePictureShowsTwoArrowsPointingAtTwoLines) {
+TEST_F(DemoGlyphs, TogglePictureShowsTwoArrowsPointingAtTwoLines) {
     const TBitmap& glyph = form->SBToggleColors->GetGlyph();
     ASSERT_EQ(glyph.GetWidth(), 19);
     ASSERT_EQ(glyph.GetHeight(), 13);

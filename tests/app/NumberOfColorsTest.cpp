@@ -7,7 +7,7 @@
 namespace qel::test {
 namespace {
 
-class NumberOfColors : public DemoWindow {
+class DemoNumberOfColors : public DemoWindow {
   protected:
     void SetUp() override {
         DemoWindow::SetUp();
@@ -30,7 +30,7 @@ class NumberOfColors : public DemoWindow {
     }
 };
 
-TEST_F(NumberOfColors, TypingOverTheWholeTextSetsTheCountOnEveryKey) {
+TEST_F(DemoNumberOfColors, TypingOverTheWholeTextSetsTheCountOnEveryKey) {
     SelectWholeText();
     std::uint64_t repaints = form->GFQuad->GetRepaintRequests();
     std::vector<int> bands;
@@ -44,7 +44,7 @@ TEST_F(NumberOfColors, TypingOverTheWholeTextSetsTheCountOnEveryKey) {
     EXPECT_EQ(PixelsDifferingFromGradient(*form->GFQuad), 0);
 }
 
-TEST_F(NumberOfColors, CountsOutsideThePanelsRangeAreClampedAndRejectedTextChangesNothing) {
+TEST_F(DemoNumberOfColors, CountsOutsideThePanelsRangeAreClampedAndRejectedTextChangesNothing) {
     struct Case {
         std::string typed;
         std::vector<int> bandsAfterEachKey;
@@ -70,17 +70,17 @@ TEST_F(NumberOfColors, CountsOutsideThePanelsRangeAreClampedAndRejectedTextChang
 // The handler rounds halves to the even neighbour and refuses, with the range
 // error, a count that does not fit in 32 bits; a field that lets such values
 // through shows the path.
-class WideField : public NumberOfColors {
+class DemoWideField : public DemoNumberOfColors {
   protected:
     void SetUp() override {
-        NumberOfColors::SetUp();
+        DemoNumberOfColors::SetUp();
         form->NIONumColors->SetInputFormat(itFloat);
         form->NIONumColors->SetRangeHigh(1e12);
         form->NIONumColors->SetRangeLow(-1e12);
     }
 };
 
-TEST_F(WideField, ValuesAreRoundedHalfToEvenThenRangeChecked) {
+TEST_F(DemoWideField, ValuesAreRoundedHalfToEvenThenRangeChecked) {
     struct Case {
         const char* text;
         int bands; // 0: the range error
@@ -104,7 +104,7 @@ TEST_F(WideField, ValuesAreRoundedHalfToEvenThenRangeChecked) {
     }
 }
 
-TEST_F(WideField, RangeErrorWhileTypingReachesTheErrorReportAndKeepsTheCount) {
+TEST_F(DemoWideField, RangeErrorWhileTypingReachesTheErrorReportAndKeepsTheCount) {
     SelectWholeText();
     Type("300000000");
     ASSERT_EQ(form->GFQuad->GetNrColors(), 255);

@@ -7,7 +7,7 @@
 namespace qel::test {
 namespace {
 
-using Shutdown = DemoWindow;
+using DemoShutdown = DemoWindow;
 
 // Runs the message loop as the program does and sends the input once the
 // window is up; the loop must end by itself well before the guard stops it.
@@ -25,7 +25,7 @@ bool LoopEndsAfter(TApplication& application, QWidget* window, const std::functi
     return !guardFired;
 }
 
-TEST_F(Shutdown, ExitButtonClickEndsTheLoop) {
+TEST_F(DemoShutdown, ExitButtonClickEndsTheLoop) {
     EXPECT_TRUE(LoopEndsAfter(*application, Window(), [this] {
         QTest::mouseClick(WidgetOf(*form->BButExit), Qt::LeftButton);
     }));
@@ -33,14 +33,14 @@ TEST_F(Shutdown, ExitButtonClickEndsTheLoop) {
     EXPECT_TRUE(reports.empty());
 }
 
-TEST_F(Shutdown, CloseBoxEndsTheLoopWithoutAsking) {
+TEST_F(DemoShutdown, CloseBoxEndsTheLoopWithoutAsking) {
     // What the close box sends: a close request from the window system.
     EXPECT_TRUE(
         LoopEndsAfter(*application, Window(), [this] { Window()->windowHandle()->close(); }));
     EXPECT_FALSE(Window()->isVisible());
 }
 
-TEST_F(Shutdown, SpaceOrEnterRightAfterStartPressesTheFocusedExitButton) {
+TEST_F(DemoShutdown, SpaceOrEnterRightAfterStartPressesTheFocusedExitButton) {
     for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
         SCOPED_TRACE(key);
         EXPECT_TRUE(LoopEndsAfter(*application, Window(), [this, key] {

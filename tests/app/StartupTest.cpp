@@ -5,9 +5,9 @@
 namespace qel::test {
 namespace {
 
-using Startup = DemoWindow;
+using DemoStartup = DemoWindow;
 
-TEST_F(Startup, WindowOpensAsAFixedDialogWithItsCaptionSizeAndPlace) {
+TEST_F(DemoStartup, WindowOpensAsAFixedDialogWithItsCaptionSizeAndPlace) {
     ShowWindow();
     EXPECT_EQ(form->GetCaption(), "Gradient Fill Example");
     EXPECT_EQ(Window()->windowTitle().toStdString(), "Gradient Fill Example");
@@ -26,7 +26,7 @@ TEST_F(Startup, WindowOpensAsAFixedDialogWithItsCaptionSizeAndPlace) {
     EXPECT_EQ(Window()->minimumSize(), Window()->maximumSize());
 }
 
-TEST_F(Startup, ControlsShowTheStartingChoicesAndTheFocusIsOnExit) {
+TEST_F(DemoStartup, ControlsShowTheStartingChoicesAndTheFocusIsOnExit) {
     ShowWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
     Settle();
@@ -53,7 +53,7 @@ TEST_F(Startup, ControlsShowTheStartingChoicesAndTheFocusIsOnExit) {
     EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*form->BButExit));
 }
 
-TEST_F(Startup, PanelsAreLoadedWithTheirStoredProperties) {
+TEST_F(DemoStartup, PanelsAreLoadedWithTheirStoredProperties) {
     ShowWindow();
     struct Expected {
         TGradFill* panel;
@@ -76,13 +76,13 @@ TEST_F(Startup, PanelsAreLoadedWithTheirStoredProperties) {
     }
 }
 
-TEST_F(Startup, LargePanelIsPaintedWithItsGradientStartingInYellow) {
+TEST_F(DemoStartup, LargePanelIsPaintedWithItsGradientStartingInYellow) {
     ShowWindow();
     EXPECT_EQ(PixelsDifferingFromGradient(*form->GFQuad), 0);
     EXPECT_EQ(PanelPixel(0, 0), clYellow);
 }
 
-TEST_F(Startup, LabelsAreDrawnTransparentlyOverTheStripAndTheMarginsShowTheWindowColour) {
+TEST_F(DemoStartup, LabelsAreDrawnTransparentlyOverTheStripAndTheMarginsShowTheWindowColour) {
     ShowWindow();
     TGradFill& strip = *form->GradFill3;
     TBitmap expected;
