@@ -3,6 +3,7 @@
 // those with the brush or through the pen's raster operation.
 #include "toolkit/graphics/Canvas.h"
 
+#include "toolkit/graphics/PixelRows.h"
 #include "toolkit/graphics/raster/Ellipse.h"
 #include "toolkit/graphics/raster/Line.h"
 #include "toolkit/graphics/raster/PixelFormat.h"
@@ -74,8 +75,8 @@ void FillBox(const TPixelSurface& surface, const Box& clip, const Box& box, TCol
         return;
     const std::uint32_t pixel = raster::ToPixel(color);
     for (Coord y = visible.top; y < visible.bottom; ++y)
-        std::fill_n(surface.Bits + y * surface.Stride + visible.left, visible.right - visible.left,
-                    pixel);
+        FillPixels(surface.Bits + y * surface.Stride + visible.left,
+                   std::size_t(visible.right - visible.left), pixel);
 }
 
 // Draws the pen along the points, from each to the next, each end point left

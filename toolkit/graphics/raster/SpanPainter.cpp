@@ -1,6 +1,6 @@
 #include "toolkit/graphics/raster/SpanPainter.h"
 
-#include <algorithm>
+#include "toolkit/graphics/PixelRows.h"
 
 namespace qel::raster {
 namespace {
@@ -31,7 +31,7 @@ void FillSpans(const Target& target, const SpanList& spans, SpanDirection direct
                std::uint32_t pixel) {
     if (direction == SpanDirection::Horizontal) {
         for (const Span& span : spans)
-            std::fill_n(PixelAt(target, span), span.length, pixel);
+            FillPixels(PixelAt(target, span), std::size_t(span.length), pixel);
         return;
     }
     Apply(target, spans, direction, pixel, [](std::uint32_t pen, std::uint32_t) { return pen; });

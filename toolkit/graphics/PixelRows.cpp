@@ -1,0 +1,11 @@
+#include "toolkit/graphics/PixelRows.h"
+
+#include "toolkit/graphics/raster/PixelFormat.h"
+
+namespace qel {
+
+std::uint32_t ColorToPixel(TColor color) {
+    return raster::ToPixel(color);
+}
+
+} // namespace qel

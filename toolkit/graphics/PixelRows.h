@@ -1,0 +1,32 @@
+// Direct pixel access for renderers that compose whole rows of a TBitmap
+// (GetScanLine) themselves instead of drawing primitive by primitive: the
+// pixel value that the canvas writes for a colour, and the fastest plain fill
+// of a run of pixels, which the canvas uses for its own spans too.
+#pragma once
+
+#include "toolkit/graphics/Color.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cwchar>
+
+namespace qel {
+
+// The pixel 0xFFRRGGBB that the canvas writes for the colour; system colours
+// are resolved to their current value.
+std::uint32_t ColorToPixel(TColor color);
+
+// Sets count pixels from first on to pixel. Long runs go through the C
+// library's wide fill, whose vectorised stores are the fastest plain fill;
+// short ones are not worth the call.
+inline void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t pixel) {
+    static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
+    if (count < 16) {
+        for (std::size_t i = 0; i < count; ++i)
+            first[i] = pixel;
+        return;
+    }
+    std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(pixel), count);
+}
+
+} // namespace qel
