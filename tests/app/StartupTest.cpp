@@ -53,6 +53,23 @@ TEST_F(DemoStartup, ControlsShowTheStartingChoicesAndTheFocusIsOnExit) {
     EXPECT_EQ(QApplication::focusWidget(), WidgetOf(*form->BButExit));
 }
 
+TEST_F(DemoStartup, TabKeyVisitsTheControlsInTabOrder) {
+    ShowWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+    TWinControl* const chain[] = {form->ColSel1,      form->ColSel2,      form->RGSelect,
+                                  form->NIONumColors, form->CBoxGridMode, form->CselGrid,
+                                  form->BButExit};
+    for (TWinControl* expected : chain) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        // The radio group hands the focus to its checked item.
+        const bool onExpected =
+            focused == WidgetOf(*expected) || focused->parentWidget() == WidgetOf(*expected);
+        EXPECT_TRUE(onExpected) << "expected " << expected->GetName();
+    }
+}
+
 TEST_F(DemoStartup, PanelsAreLoadedWithTheirStoredProperties) {
     ShowWindow();
     struct Expected {
