@@ -191,6 +191,9 @@ struct SelColorCase {
     std::string itemText; // item CurrentSlot - 1 after the assignment
 };
 
+// Test names show the case, not the bytes of the parameter.
+void PrintTo(const SelColorCase& c, std::ostream* out) { *out << c.what; }
+
 class ColSelSelColor : public testing::TestWithParam<SelColorCase> {};
 
 TEST_P(ColSelSelColor, FollowsTheAssignmentRules) {

@@ -27,6 +27,9 @@ struct EllipseCase {
     std::string picture;
 };
 
+// Test names show the case, not the bytes of the parameter.
+void PrintTo(const EllipseCase& c, std::ostream* out) { *out << c.name; }
+
 class EllipsePictureTest : public ::testing::TestWithParam<EllipseCase> {};
 
 TEST_P(EllipsePictureTest, MatchesThePixelCentresInsideTheInscribedEllipse) {

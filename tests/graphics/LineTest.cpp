@@ -16,6 +16,9 @@ struct LineCase {
     std::string picture;
 };
 
+// Test names show the case, not the bytes of the parameter.
+void PrintTo(const LineCase& c, std::ostream* out) { *out << c.name; }
+
 class LineDirectionTest : public ::testing::TestWithParam<LineCase> {};
 
 // From the centre of a 7 x 7 bitmap to each of the eight directions.
