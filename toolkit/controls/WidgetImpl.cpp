@@ -337,24 +337,6 @@ TWinControl* ControlOfWidget(QWidget* w) {
     return nullptr;
 }
 
-QFont ToQFont(const TFont& font) {
-    QFont f(ToQString(font.GetName()));
-    // Negative heights are the character height; positive ones the cell
-    // height, which for the toolkit's fonts is close enough to a pixel size.
-    f.setPixelSize(std::max(1, font.GetHeight() < 0 ? -font.GetHeight() : font.GetHeight()));
-    const TFontStyles s = font.GetStyle();
-    f.setBold(s.Contains(fsBold));
-    f.setItalic(s.Contains(fsItalic));
-    f.setUnderline(s.Contains(fsUnderline));
-    f.setStrikeOut(s.Contains(fsStrikeOut));
-    return f;
-}
-
-QColor ToQColor(TColor color) {
-    const auto rgb = static_cast<std::uint32_t>(ColorToRGB(color));
-    return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF));
-}
-
 QString ToQString(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }

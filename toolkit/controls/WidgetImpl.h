@@ -8,6 +8,7 @@
 
 #include "toolkit/controls/WinControl.h"
 #include "toolkit/graphics/GraphicsObjects.h"
+#include "toolkit/graphics/QtFont.h"
 
 #include <QColor>
 #include <QFont>
@@ -77,8 +78,6 @@ QWidget* WidgetOf(const TWinControl& control);
 // The control whose widget is w or holds w (null when none).
 TWinControl* ControlOfWidget(QWidget* w);
 
-QFont ToQFont(const TFont& font);
-QColor ToQColor(TColor color);
 QString ToQString(const std::string& utf8);
 std::string FromQString(const QString& s);
 

@@ -2,6 +2,8 @@
 // antialiased, straight into the canvas's pixel memory.
 #include "toolkit/graphics/Canvas.h"
 
+#include "toolkit/graphics/QtFont.h"
+
 #include "toolkit/graphics/raster/Geometry.h"
 #include "toolkit/graphics/raster/PixelFormat.h"
 
@@ -22,51 +24,10 @@ namespace {
 using raster::Box;
 using raster::Coord;
 
-// Beyond this the glyphs could not show on any surface; larger requests are
-// drawn at this size rather than handed to the font engine.
-constexpr int kMaxPixelSize = 4096;
-
 void RequireApplication() {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
         throw std::logic_error("Text needs the application object: create the application "
                                "before measuring or drawing text");
-}
-
-QFont BaseFont(const TFont& font) {
-    QFont result(QString::fromStdString(font.GetName()));
-    const TFontStyles style = font.GetStyle();
-    result.setBold(style.Contains(fsBold));
-    result.setItalic(style.Contains(fsItalic));
-    result.setUnderline(style.Contains(fsUnderline));
-    result.setStrikeOut(style.Contains(fsStrikeOut));
-    return result;
-}
-
-QFont WithPixelSize(QFont font, Coord size) {
-    font.setPixelSize(int(std::clamp<Coord>(size, 1, kMaxPixelSize)));
-    return font;
-}
-
-// Height < 0 is the character (em) size; Height > 0 is the cell height, so the
-// pixel size is chosen so that ascent + descent comes as close as it can
-// without exceeding it; 0 means the default size.
-QFont ToQFont(const TFont& font) {
-    const QFont base = BaseFont(font);
-    const Coord height = font.GetHeight();
-    if (height <= 0)
-        return WithPixelSize(base, height == 0 ? -TFont::DefaultHeight : -height);
-    const Coord cell = std::min<Coord>(height, kMaxPixelSize);
-    const int measured = QFontMetrics(WithPixelSize(base, cell)).height();
-    Coord size = measured > 0 ? std::max<Coord>(1, cell * cell / measured) : cell;
-    while (size < cell && QFontMetrics(WithPixelSize(base, size + 1)).height() <= cell)
-        ++size;
-    while (size > 1 && QFontMetrics(WithPixelSize(base, size)).height() > cell)
-        --size;
-    return WithPixelSize(base, size);
-}
-
-QColor ToQColor(TColor color) {
-    return QColor::fromRgb(QRgb(raster::ToPixel(color)));
 }
 
 int ClampToInt(Coord value) {
