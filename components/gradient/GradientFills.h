@@ -1,7 +1,7 @@
 // The drawing steps of TGradFill::DrawGradient, one function per fill type plus
-// the grid pass. Each draws on the bitmap's canvas only, reads the bitmap's
-// width and height itself and changes nothing of the canvas but its pen colour,
-// brush colour and pen position. N is the number of bands.
+// the grid pass, and the row renderer that gives the same pixels faster. Each draws on the bitmap's
+// canvas only, reads the bitmap's width and height itself and changes nothing of the canvas but its
+// pen colour, brush colour and pen position. N is the number of bands.
 #pragma once
 
 #include "components/gradient/ColorRamp.h"
@@ -12,6 +12,10 @@ class TBitmap;
 }
 
 namespace qel::gradfill {
+
+// Colour of band i of the plain and of the mid-band linear fills.
+TColor LinearBandColor(int i, int N, const TColorRamp& ramp);
+TColor MidBandColor(int i, int N, const TColorRamp& ramp);
 
 // Linear fills: bands of rows (horizontal) or of columns (vertical).
 void DrawHorizontalBands(TBitmap& bitmap, int N, const TColorRamp& ramp);
@@ -26,7 +30,19 @@ void DrawRadial(TBitmap& bitmap, int N, const TColorRamp& ramp);
 void DrawDiagonalGrid(TBitmap& bitmap, const TColorRamp& ramp);
 void DrawRectangles(TBitmap& bitmap, int N, const TColorRamp& ramp);
 
+// The fill of a type, shape by shape on the canvas in painter's order; a value
+// outside the enumeration draws no fill.
+void DrawFill(TBitmap& bitmap, TGradType type, int N, const TColorRamp& ramp);
+
 // 1-pixel lines on every even column and/or row, in the colour as given.
 void DrawGridLines(TBitmap& bitmap, TGridMode mode, TColor color);
+
+// The fill and then the grid with the same pixels and the same canvas state
+// as DrawFill followed by DrawGridLines, but written row by row, each pixel a
+// small bounded number of times. It relies on the bitmap's canvas being in
+// its plain state (no origin or clip, a solid 1-pixel pen in copy mode, a
+// solid brush); otherwise it draws nothing and returns false.
+bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorRamp& ramp,
+                           TGridMode mode, TColor gridColor);
 
 } // namespace qel::gradfill

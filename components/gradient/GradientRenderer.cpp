@@ -1,5 +1,7 @@
-// TGradFill::DrawGradient: the set-up, the dispatch on the fill type and the
-// closing sequence (grid, then frame) that follows every fill.
+// TGradFill::DrawGradient: the set-up, the fill and grid, and the closing
+// frame. DrawGradient composes the fill and grid row by row where the bitmap's
+// canvas allows; DrawGradientReference draws them shape by shape in painter's
+// order, the definition that the row renderer is tested against.
 #include "components/gradient/GradientFills.h"
 #include "components/gradient/Qel_gradfl.h"
 
@@ -7,10 +9,9 @@
 
 namespace qel {
 
-namespace {
+namespace gradfill {
 
-void DrawFill(TBitmap& bitmap, TGradType type, int N, const gradfill::TColorRamp& ramp) {
-    using namespace gradfill;
+void DrawFill(TBitmap& bitmap, TGradType type, int N, const TColorRamp& ramp) {
     switch (type) {
     case gtHoriz:
         DrawHorizontalBands(bitmap, N, ramp);
@@ -44,16 +45,33 @@ void DrawFill(TBitmap& bitmap, TGradType type, int N, const gradfill::TColorRamp
     }
 }
 
-} // namespace
+} // namespace gradfill
 
 void TGradFill::DrawGradient(TBitmap& Bitmap) {
     const gradfill::TColorRamp ramp(colorFirst_, colorLast_);
+    PrepareControlPen();
+    if (!gradfill::DrawFillAndGridByRows(Bitmap, fillType_, nrColors_, ramp, gridMode_,
+                                         gridColor_)) {
+        gradfill::DrawFill(Bitmap, fillType_, nrColors_, ramp);
+        gradfill::DrawGridLines(Bitmap, gridMode_, gridColor_);
+    }
+    DrawFrameAround(Bitmap);
+}
+
+void TGradFill::DrawGradientReference(TBitmap& Bitmap) {
+    const gradfill::TColorRamp ramp(colorFirst_, colorLast_);
+    PrepareControlPen();
+    gradfill::DrawFill(Bitmap, fillType_, nrColors_, ramp);
+    gradfill::DrawGridLines(Bitmap, gridMode_, gridColor_);
+    DrawFrameAround(Bitmap);
+}
+
+void TGradFill::PrepareControlPen() {
     GetCanvas().GetPen().SetStyle(psSolid);
     GetCanvas().GetPen().SetMode(pmCopy);
+}
 
-    DrawFill(Bitmap, fillType_, nrColors_, ramp);
-
-    gradfill::DrawGridLines(Bitmap, gridMode_, gridColor_);
+void TGradFill::DrawFrameAround(TBitmap& Bitmap) {
     DrawFrame(Bitmap.GetCanvas(), frameStyle_, 0, 0, GetWidth() - 1, GetHeight() - 1, clWhite,
               clSilver, clGray, clBlack, clBlack);
 }

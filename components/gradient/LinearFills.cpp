@@ -33,16 +33,23 @@ void FillBands(TBitmap& bitmap, TBandAxis axis, int N, BandColor colorOf) {
 }
 
 void FillLinear(TBitmap& bitmap, TBandAxis axis, int N, const TColorRamp& ramp) {
-    FillBands(bitmap, axis, N, [&](int i) { return N < 2 ? ramp.First() : ramp.Step(i, N); });
+    FillBands(bitmap, axis, N, [&](int i) { return LinearBandColor(i, N, ramp); });
 }
 
 void FillMidBand(TBitmap& bitmap, TBandAxis axis, int N, const TColorRamp& ramp) {
-    const int half = N / 2;
-    FillBands(bitmap, axis, N,
-              [&](int i) { return i <= half ? ramp.Step(i, half) : ramp.Step(N - 1 - i, half); });
+    FillBands(bitmap, axis, N, [&](int i) { return MidBandColor(i, N, ramp); });
 }
 
 } // namespace
+
+TColor LinearBandColor(int i, int N, const TColorRamp& ramp) {
+    return N < 2 ? ramp.First() : ramp.Step(i, N);
+}
+
+TColor MidBandColor(int i, int N, const TColorRamp& ramp) {
+    const int half = N / 2;
+    return i <= half ? ramp.Step(i, half) : ramp.Step(N - 1 - i, half);
+}
 
 void DrawHorizontalBands(TBitmap& bitmap, int N, const TColorRamp& ramp) {
     FillLinear(bitmap, TBandAxis::Rows, N, ramp);

@@ -73,12 +73,18 @@ class TGradFill : public TGraphicControl {
     // sized (Paint uses the control's size). The frame goes around the
     // control's own rectangle.
     void DrawGradient(TBitmap& Bitmap);
+    // The same image drawn shape by shape through the canvas in painter's
+    // order: slower, kept as the definition DrawGradient is checked against.
+    void DrawGradientReference(TBitmap& Bitmap);
 
     void Paint() override;
 
     TNotifyEvent OnPaint;
 
   private:
+    void PrepareControlPen();
+    void DrawFrameAround(TBitmap& Bitmap);
+
     int nrColors_ = 16;
     TGradType fillType_ = gtHoriz;
     TColor colorFirst_ = clMaroon;

@@ -7,41 +7,23 @@
 // then as pen before the shape is drawn. Shape corners are computed in 64 bits
 // and held at the int range, so huge bitmaps cannot overflow them; the canvas
 // clips whatever lies outside the bitmap.
+#include "components/gradient/BandGeometry.h"
 #include "components/gradient/GradientFills.h"
 
 #include "toolkit/graphics/Bitmap.h"
-#include "toolkit/graphics/MulDiv.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <numbers>
 
 namespace qel::gradfill {
 
 namespace {
 
-int Coord(std::int64_t v) {
-    return int(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
-                                        std::numeric_limits<int>::max()));
-}
-
-// Nearest integer, halves to even (the default rounding mode).
-std::int64_t RoundHalfEven(long double v) {
-    return std::int64_t(std::nearbyint(v));
-}
-
 void UseColor(TCanvas& canvas, TColor color) {
     canvas.GetBrush().SetColor(color);
     canvas.GetPen().SetColor(color);
-}
-
-// Band i's half-size along one axis: 0 for band 0 up to the full radius for
-// band N - 1. A single band is drawn at the full radius.
-int BandRadius(int i, int radius, int N) {
-    return N == 1 ? radius : MulDiv(i, radius, N - 1);
 }
 
 void DrawEllipseBands(TBitmap& bitmap, int N, const TColorRamp& ramp, int rx, int ry) {
@@ -50,21 +32,15 @@ void DrawEllipseBands(TBitmap& bitmap, int N, const TColorRamp& ramp, int rx, in
     const std::int64_t cy = bitmap.GetHeight() / 2;
     for (int i = N - 1; i >= 0; --i) {
         UseColor(canvas, ramp.Step(i, N));
-        const int ax = BandRadius(i, rx, N);
-        const int ay = BandRadius(i, ry, N);
-        canvas.Ellipse(Coord(cx - ax), Coord(cy - ay), Coord(cx + ax), Coord(cy + ay));
+        canvas.Ellipse(EllipseBandBox(cx, cy, BandRadius(i, rx, N), BandRadius(i, ry, N)));
     }
 }
 
 } // namespace
 
 void DrawEllipticFull(TBitmap& bitmap, int N, const TColorRamp& ramp) {
-    // The ellipse through the corners (0, 0) and (2cx, 2cy) has semi-axes
-    // sqrt(2) * cx and sqrt(2) * cy; one more pixel covers the corners fully.
-    const long double sqrt2 = std::sqrt(2.0L);
-    const int rx = int(RoundHalfEven(sqrt2 * (bitmap.GetWidth() / 2)) + 1);
-    const int ry = int(RoundHalfEven(sqrt2 * (bitmap.GetHeight() / 2)) + 1);
-    DrawEllipseBands(bitmap, N, ramp, rx, ry);
+    DrawEllipseBands(bitmap, N, ramp, EllipticFullRadius(bitmap.GetWidth()),
+                     EllipticFullRadius(bitmap.GetHeight()));
 }
 
 void DrawEllipticFit(TBitmap& bitmap, int N, const TColorRamp& ramp) {
@@ -91,11 +67,11 @@ void DrawRadial(TBitmap& bitmap, int N, const TColorRamp& ramp) {
         const std::int64_t ca = RoundHalfEven(std::cos(a) * rad);
         const std::int64_t sb = RoundHalfEven(std::sin(b) * rad);
         const std::int64_t cb = RoundHalfEven(std::cos(b) * rad);
-        const TPoint centre{Coord(cx), Coord(cy)};
-        const std::array right{centre, TPoint{Coord(cx + sa), Coord(cy + ca)},
-                               TPoint{Coord(cx + sb), Coord(cy + cb)}};
-        const std::array left{centre, TPoint{Coord(cx - sa), Coord(cy + ca)},
-                              TPoint{Coord(cx - sb), Coord(cy + cb)}};
+        const TPoint centre{ClampToInt(cx), ClampToInt(cy)};
+        const std::array right{centre, TPoint{ClampToInt(cx + sa), ClampToInt(cy + ca)},
+                               TPoint{ClampToInt(cx + sb), ClampToInt(cy + cb)}};
+        const std::array left{centre, TPoint{ClampToInt(cx - sa), ClampToInt(cy + ca)},
+                              TPoint{ClampToInt(cx - sb), ClampToInt(cy + cb)}};
         canvas.Polygon(right);
         canvas.Polygon(left);
     }
@@ -138,10 +114,7 @@ void DrawRectangles(TBitmap& bitmap, int N, const TColorRamp& ramp) {
     const int cy = bitmap.GetHeight() / 2;
     for (int i = N - 1; i >= 0; --i) {
         UseColor(canvas, ramp.Step(i, N));
-        const std::int64_t ax = BandRadius(i, cx, N);
-        const std::int64_t ay = BandRadius(i, cy, N);
-        // The + 1 makes each band symmetric about the pixel (cx, cy).
-        canvas.Rectangle(Coord(cx - ax), Coord(cy - ay), Coord(cx + ax + 1), Coord(cy + ay + 1));
+        canvas.Rectangle(RectBandBox(cx, cy, BandRadius(i, cx, N), BandRadius(i, cy, N)));
     }
 }
 

@@ -29,9 +29,10 @@ TRowExtent TEllipseRows::Row(std::int64_t y) {
     const std::int64_t signedY = 2 * (y - top_) + 1 - std::int64_t(h_);
     const auto yy = std::uint64_t(signedY < 0 ? -signedY : signedY);
     const std::int64_t parity = std::int64_t((w_ - 1) & 1);
-    const bool nextToLast = started_ && (y == lastY_ + 1 || y == lastY_ - 1 || y == lastY_);
+    // Rows one or two apart are stepped to; any other row is computed afresh.
+    const bool near = started_ && y - lastY_ <= 2 && lastY_ - y <= 2;
     lastY_ = y;
-    if (!nextToLast) {
+    if (!near) {
         const UInt128 hh = UInt128(h_) * h_;
         const auto bound = std::uint64_t((UInt128(w_) * w_ * (hh - UInt128(yy) * yy)) / hh);
         x_ = std::int64_t(ISqrt(bound));
@@ -39,7 +40,7 @@ TRowExtent TEllipseRows::Row(std::int64_t y) {
             --x_;
         started_ = true;
     } else {
-        // From the neighbouring row's half-width, step to this row's: outwards
+        // From the nearby row's half-width, step to this row's: outwards
         // while the next wider one still fits, inwards while this one does not.
         if (x_ < 0)
             x_ = parity - 2;

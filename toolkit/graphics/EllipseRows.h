@@ -5,8 +5,9 @@
 // ellipse inscribed in the box, decided exactly in integers. It is symmetric
 // about both axes of the box, and the shapes of nested boxes about one centre
 // are nested. Renderers that compose whole rows themselves use this to draw
-// exactly the canvas's geometry. Rows asked for in order (up or down) cost a
-// few integer steps each; any other row costs one square root.
+// exactly the canvas's geometry. Rows asked for in order (up or down, every
+// row or every other row) cost a few integer steps each; any other row costs
+// one square root.
 #pragma once
 
 #include <cstdint>

@@ -1,0 +1,51 @@
+// The geometry of the nested shaped fills, shared by the painter's-order
+// drawing and the row renderer so that both draw exactly the same boxes: the
+// radii of the two elliptic fills, each band's half-size, and the band boxes
+// as handed to the canvas (held at the int range, corners in canvas order).
+#pragma once
+
+#include "toolkit/graphics/MulDiv.h"
+#include "toolkit/graphics/Types.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace qel::gradfill {
+
+inline int ClampToInt(std::int64_t v) {
+    return int(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(),
+                                        std::numeric_limits<int>::max()));
+}
+
+// Nearest integer, halves to even (the default rounding mode).
+inline std::int64_t RoundHalfEven(long double v) {
+    return std::int64_t(std::nearbyint(v));
+}
+
+// The ellipse through the corners (0, 0) and (2cx, 2cy) has semi-axes
+// sqrt(2) * cx and sqrt(2) * cy; one more pixel covers the corners fully.
+inline int EllipticFullRadius(int size) {
+    return int(RoundHalfEven(std::sqrt(2.0L) * (size / 2)) + 1);
+}
+
+// Band i's half-size along one axis: 0 for band 0 up to the full radius for
+// band N - 1. A single band is drawn at the full radius.
+inline int BandRadius(int i, int radius, int N) {
+    return N == 1 ? radius : MulDiv(i, radius, N - 1);
+}
+
+// Band box of the elliptic fills: Ellipse(Left, Top, Right, Bottom).
+inline TRect EllipseBandBox(std::int64_t cx, std::int64_t cy, int ax, int ay) {
+    return {ClampToInt(cx - ax), ClampToInt(cy - ay), ClampToInt(cx + ax), ClampToInt(cy + ay)};
+}
+
+// Band box of the rectangle fill: Rectangle(Left, Top, Right, Bottom). The
+// + 1 makes each band symmetric about the pixel (cx, cy).
+inline TRect RectBandBox(std::int64_t cx, std::int64_t cy, std::int64_t ax, std::int64_t ay) {
+    return {ClampToInt(cx - ax), ClampToInt(cy - ay), ClampToInt(cx + ax + 1),
+            ClampToInt(cy + ay + 1)};
+}
+
+} // namespace qel::gradfill

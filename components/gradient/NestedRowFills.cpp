@@ -1,0 +1,178 @@
+// The nested shaped fills by rows. Their bands share one centre and grow with
+// i, so on every row the extents of the bands are nested; a row is composed
+// from the innermost band, which is drawn last and so lies on top, outwards,
+// each band writing only the ring outside those within it. Ellipse rows come
+// from the canvas's own shape rule (TEllipseRows); a rectangle band covers its
+// whole box, outline and inside being one colour. Rows mirrored about the
+// centre have the same fill, and so do neighbouring rows of the rectangle fill
+// that lie in the same bands.
+#include "components/gradient/BandGeometry.h"
+#include "components/gradient/RowFills.h"
+
+#include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/EllipseRows.h"
+#include "toolkit/graphics/PixelRows.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace qel::gradfill {
+
+namespace {
+
+TRect Normalised(TRect r) {
+    return {std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right),
+            std::max(r.Top, r.Bottom)};
+}
+
+// The parts of one band's extent that no inner band has covered.
+class TRowRings {
+  public:
+    TRowRings(std::uint32_t* row, int W) : row_(row), W_(W) {}
+
+    void Add(TRowExtent e, std::uint32_t pixel) {
+        if (e.Empty())
+            return;
+        if (covered_.Empty()) {
+            Paint(e.First, e.Last, pixel);
+            covered_ = e;
+            return;
+        }
+        Paint(e.First, std::min(e.Last, covered_.First - 1), pixel);
+        Paint(std::max(e.First, covered_.Last + 1), e.Last, pixel);
+        covered_ = {std::min(e.First, covered_.First), std::max(e.Last, covered_.Last)};
+    }
+
+    bool CoversRow() const { return covered_.First <= 0 && covered_.Last >= W_ - 1; }
+
+  private:
+    void Paint(std::int64_t first, std::int64_t last, std::uint32_t pixel) {
+        first = std::max<std::int64_t>(first, 0);
+        last = std::min<std::int64_t>(last, W_ - 1);
+        if (first <= last)
+            FillPixels(row_ + first, std::size_t(last - first + 1), pixel);
+    }
+
+    std::uint32_t* row_;
+    int W_;
+    TRowExtent covered_;
+};
+
+struct TBand {
+    TRect box; // normalised, as the canvas takes it
+    std::uint32_t pixel;
+    bool HasRow(int y) const { return box.Top <= y && y < box.Bottom; }
+};
+
+// Bands innermost first (band 0, drawn last, comes first).
+template <class BoxOf>
+std::vector<TBand> InnermostFirst(int N, const TColorRamp& ramp, BoxOf boxOf) {
+    std::vector<TBand> bands;
+    bands.reserve(std::size_t(N));
+    for (int i = 0; i < N; ++i)
+        bands.push_back({Normalised(boxOf(i)), ColorToPixel(ramp.Step(i, N))});
+    return bands;
+}
+
+// The first of the nested bands that reaches row y (bands.size() if none).
+std::size_t FirstBandWithRow(const std::vector<TBand>& bands, int y) {
+    const auto it = std::partition_point(bands.begin(), bands.end(),
+                                         [y](const TBand& b) { return !b.HasRow(y); });
+    return std::size_t(it - bands.begin());
+}
+
+class TNestedEllipses final : public TRowFill {
+  public:
+    // background: the last colour under the bands over the whole bitmap.
+    TNestedEllipses(int W, int H, int N, const TColorRamp& ramp, int rx, int ry,
+                    std::optional<TColor> background)
+        : W_(W), cy_(H / 2), lastBrush_(ramp.Step(0, N)) {
+        const std::int64_t cx = W / 2;
+        bands_ = InnermostFirst(N, ramp, [&](int i) {
+            return EllipseBandBox(cx, cy_, BandRadius(i, rx, N), BandRadius(i, ry, N));
+        });
+        rows_.reserve(bands_.size());
+        for (const TBand& b : bands_)
+            rows_.emplace_back(b.box.Left, b.box.Top, b.box.Right, b.box.Bottom);
+        if (background)
+            background_ = ColorToPixel(*background);
+    }
+
+    bool ComposeRow(int y, std::uint32_t* row) override {
+        TRowRings rings(row, W_);
+        for (std::size_t i = FirstBandWithRow(bands_, y); i < bands_.size(); ++i)
+            rings.Add(rows_[i].Row(y), bands_[i].pixel);
+        if (background_)
+            rings.Add({0, W_ - 1}, *background_);
+        return rings.CoversRow();
+    }
+
+    int SameFillAs(int y) const override {
+        const int mirror = 2 * cy_ - 1 - y;
+        return y >= cy_ && mirror >= 0 ? mirror : -1;
+    }
+
+    void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
+        canvas.GetBrush().SetColor(lastBrush_);
+        canvas.GetPen().SetColor(lastBrush_);
+    }
+
+  private:
+    int W_;
+    int cy_;
+    TColor lastBrush_;
+    std::vector<TBand> bands_;
+    std::vector<TEllipseRows> rows_;
+    std::optional<std::uint32_t> background_;
+};
+
+class TNestedRectangles final : public TRowFill {
+  public:
+    TNestedRectangles(int W, int H, int N, const TColorRamp& ramp)
+        : W_(W), lastBrush_(ramp.Step(0, N)) {
+        const int cx = W / 2;
+        const int cy = H / 2;
+        bands_ = InnermostFirst(N, ramp, [&](int i) {
+            return RectBandBox(cx, cy, BandRadius(i, cx, N), BandRadius(i, cy, N));
+        });
+    }
+
+    bool ComposeRow(int y, std::uint32_t* row) override {
+        TRowRings rings(row, W_);
+        for (std::size_t i = FirstBandWithRow(bands_, y); i < bands_.size(); ++i)
+            rings.Add({bands_[i].box.Left, std::int64_t(bands_[i].box.Right) - 1}, bands_[i].pixel);
+        return rings.CoversRow();
+    }
+
+    int SameFillAs(int y) const override {
+        return y > 0 && FirstBandWithRow(bands_, y) == FirstBandWithRow(bands_, y - 1) ? y - 1 : -1;
+    }
+
+    void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
+        canvas.GetBrush().SetColor(lastBrush_);
+        canvas.GetPen().SetColor(lastBrush_);
+    }
+
+  private:
+    int W_;
+    TColor lastBrush_;
+    std::vector<TBand> bands_;
+};
+
+} // namespace
+
+std::unique_ptr<TRowFill> MakeNestedRowFill(TGradType type, int W, int H, int N,
+                                            const TColorRamp& ramp) {
+    switch (type) {
+    case gtEllipticFull:
+        return std::make_unique<TNestedEllipses>(W, H, N, ramp, EllipticFullRadius(W),
+                                                 EllipticFullRadius(H), std::nullopt);
+    case gtEllipticFit:
+        return std::make_unique<TNestedEllipses>(W, H, N, ramp, W / 2, H / 2, ramp.Last());
+    default:
+        return std::make_unique<TNestedRectangles>(W, H, N, ramp);
+    }
+}
+
+} // namespace qel::gradfill

@@ -1,0 +1,50 @@
+// Fills composed row by row: the row renderer asks a TRowFill for each row's
+// final fill pixels, so that every pixel is written once however many bands
+// overlap it. A row fill gives exactly the pixels of its painter's-order
+// drawing (GradientFills.h) on a bitmap whose canvas is in its plain state.
+#pragma once
+
+#include "components/gradient/ColorRamp.h"
+#include "components/gradient/Qel_gradfl.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace qel {
+class TBitmap;
+class TCanvas;
+} // namespace qel
+
+namespace qel::gradfill {
+
+class TRowFill {
+  public:
+    virtual ~TRowFill() = default;
+
+    // Writes the fill's pixels of row y (W pixels); pixels the fill does not
+    // cover keep what they hold. Returns whether the fill covered the whole
+    // row. Rows come in increasing order, some of them skipped.
+    virtual bool ComposeRow(int y, std::uint32_t* row) = 0;
+
+    // An earlier row whose fill is the same as row y's, or -1. The renderer
+    // copies that row instead when it covered the whole row.
+    virtual int SameFillAs(int y) const = 0;
+
+    // Leaves the brush colour and pen position (and the pen colour where the
+    // fill draws lines) as the painter's-order drawing leaves them.
+    virtual void LeaveCanvasAsDrawn(TCanvas& canvas) const = 0;
+};
+
+// The row fill of a type, or nullptr for what is drawn through the canvas: the
+// fan of triangles, values outside the enumeration, and no bands (N < 1).
+std::unique_ptr<TRowFill> MakeRowFill(TGradType type, const TBitmap& bitmap, int N,
+                                      const TColorRamp& ramp);
+
+// Internal to MakeRowFill, one per family of fills.
+std::unique_ptr<TRowFill> MakeBandRowFill(TGradType type, int W, int H, int N,
+                                          const TColorRamp& ramp);
+std::unique_ptr<TRowFill> MakeNestedRowFill(TGradType type, int W, int H, int N,
+                                            const TColorRamp& ramp);
+std::unique_ptr<TRowFill> MakeDiagonalGridRowFill(int W, int H, const TColorRamp& ramp);
+
+} // namespace qel::gradfill

@@ -1,0 +1,111 @@
+// The row renderer (DrawGradient) against the painter's-order drawing
+// (DrawGradientReference): for every fill type, grid mode and frame style, on
+// sizes from one pixel to the demo panel and band counts from 1 to 255, both
+// give the same pixels and leave the bitmap's canvas in the same state. The
+// bitmaps start with a pattern, not white, so that a pixel one path leaves
+// alone and the other overwrites shows.
+#include "GradientTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <tuple>
+
+using namespace qel;
+using namespace qel::test;
+
+namespace {
+
+struct TSize {
+    int w, h;
+};
+
+constexpr std::array Fills{gtHoriz,       gtVert,   gtMidBandHoriz, gtMidBandVert, gtEllipticFull,
+                           gtEllipticFit, gtRadial, gtDiagGrid,     gtRect,        TGradType(9)};
+constexpr std::array Grids{gmNone, gmHoriz, gmVert, gmBoth, TGridMode(4)};
+constexpr std::array Sizes{TSize{1, 1},  TSize{2, 3},   TSize{3, 2},   TSize{4, 4},
+                           TSize{5, 7},  TSize{8, 6},   TSize{17, 16}, TSize{2, 101},
+                           TSize{3, 80}, TSize{160, 3}, TSize{97, 1},  TSize{337, 273}};
+constexpr std::array Bands{1, 2, 3, 32, 255};
+
+void Patterned(TBitmap& b, int w, int h) {
+    b.SetWidth(w);
+    b.SetHeight(h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            b.GetScanLine(y)[x] = 0xFF000000u | std::uint32_t(x * 40503u + y * 9176u);
+}
+
+using Case = std::tuple<TGradType, TGridMode, TSize, int>;
+
+class RowRendererTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RowRendererTest, GivesThePixelsAndCanvasStateOfThePaintersOrderDrawing) {
+    const auto [type, grid, size, bands] = GetParam();
+    // Every frame style meets every fill type and grid mode across the sizes.
+    const auto frame = TFrameStyle((int(type) + int(grid) + size.w + bands) % 6);
+    TGradFill fill(nullptr);
+    fill.SetWidth(size.w);
+    fill.SetHeight(size.h);
+    fill.SetColorFirst(0x10E0F0);
+    fill.SetColorLast(0xC03008);
+    fill.SetFillType(type);
+    fill.SetGridMode(grid);
+    fill.SetGridColor(bands % 2 == 0 ? clBtnFace : 0x336699);
+    fill.SetFrameStyle(frame);
+    fill.SetNrColors(bands);
+
+    TBitmap fast;
+    TBitmap reference;
+    Patterned(fast, size.w, size.h);
+    Patterned(reference, size.w, size.h);
+    fill.DrawGradient(fast);
+    fill.DrawGradientReference(reference);
+
+    for (int y = 0; y < size.h; ++y)
+        for (int x = 0; x < size.w; ++x)
+            ASSERT_EQ(fast.GetScanLine(y)[x], reference.GetScanLine(y)[x])
+                << "pixel (" << x << ", " << y << "), frame " << int(frame);
+    const TCanvas& a = fast.GetCanvas();
+    const TCanvas& b = reference.GetCanvas();
+    EXPECT_EQ(a.GetBrush().GetColor(), b.GetBrush().GetColor());
+    EXPECT_EQ(a.GetPen().GetColor(), b.GetPen().GetColor());
+    EXPECT_EQ(a.GetPenPos(), b.GetPenPos());
+}
+
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    const auto [type, grid, size, bands] = info.param;
+    return "Fill" + std::to_string(type) + "_Grid" + std::to_string(grid) + "_" +
+           std::to_string(size.w) + "x" + std::to_string(size.h) + "_N" + std::to_string(bands);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFills, RowRendererTest,
+                         ::testing::Combine(::testing::ValuesIn(Fills), ::testing::ValuesIn(Grids),
+                                            ::testing::ValuesIn(Sizes), ::testing::ValuesIn(Bands)),
+                         CaseName);
+
+// A canvas that is not in its plain state (here a clip) is drawn through the
+// canvas, so the result still matches, clip included.
+TEST(RowRenderer, ClippedCanvasStillMatchesThePaintersOrderDrawing) {
+    TGradFill fill(nullptr);
+    fill.SetWidth(40);
+    fill.SetHeight(30);
+    fill.SetFillType(gtEllipticFit);
+    fill.SetGridMode(gmBoth);
+    TBitmap fast;
+    TBitmap reference;
+    Patterned(fast, 40, 30);
+    Patterned(reference, 40, 30);
+    fast.GetCanvas().SetClipRect(Rect(5, 4, 31, 22));
+    reference.GetCanvas().SetClipRect(Rect(5, 4, 31, 22));
+    fill.DrawGradient(fast);
+    fill.DrawGradientReference(reference);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            ASSERT_EQ(fast.GetScanLine(y)[x], reference.GetScanLine(y)[x]) << x << ", " << y;
+    // Outside the clip the pattern is untouched.
+    EXPECT_EQ(fast.GetScanLine(2)[2], 0xFF000000u | (2 * 40503u + 2 * 9176u));
+}
+
+} // namespace
