@@ -159,5 +159,25 @@ TEST_F(Buttons, RadioGroupRaisesOnClickOnlyForAUserChoice) {
     EXPECT_EQ(clicked, (std::vector<int>{2, 1}));
 }
 
+TEST_F(Buttons, RadioItemsShareTheFrameAndTakeClicksAcrossTheirWholeRow) {
+    auto* group = Place<TRadioGroup>(*form, 10, 10, 177, 185);
+    group->SetCaption(" Select Gradient ");
+    group->SetItems({"A", "B", "C", "D", "E", "F", "G", "H", "I"});
+    group->SetItemIndex(0);
+    std::vector<int> clicked;
+    group->OnClick = [&](TObject*) { clicked.push_back(group->GetItemIndex()); };
+    ShowForm();
+
+    const QList<QRadioButton*> buttons = testing::WidgetOf(*group)->findChildren<QRadioButton*>();
+    ASSERT_EQ(buttons.size(), 9);
+    for (QRadioButton* b : buttons) // every item tall enough for its text
+        EXPECT_GE(b->height(), b->fontMetrics().height()) << b->text().toStdString();
+    QRadioButton* last = buttons[8];
+    EXPECT_LE(last->geometry().bottom(), testing::WidgetOf(*group)->height());
+    // Far to the right of the one-letter text, still inside the item's row.
+    QTest::mouseClick(last, Qt::LeftButton, {}, QPoint(last->width() - 3, last->height() / 2));
+    EXPECT_EQ(clicked, std::vector<int>{8});
+}
+
 } // namespace
 } // namespace qel::test

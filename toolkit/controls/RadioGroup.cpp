@@ -6,6 +6,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 
 #include <algorithm>
 
@@ -21,12 +23,32 @@ QButtonGroup* ButtonsOf(const TRadioGroup& g) {
     return BoxOf(g)->findChild<QButtonGroup*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
+// An item takes clicks over its whole cell, not only on its circle and text.
+class TRadioItem : public QRadioButton {
+  public:
+    using QRadioButton::QRadioButton;
+
+  protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+// The caption sits on the frame's top line (the classic group frame), and the
+// items share the height inside the frame evenly.
+void StyleBox(QGroupBox* box, QGridLayout* grid) {
+    static QStyle* const classicFrame = QStyleFactory::create("Windows");
+    if (classicFrame)
+        box->setStyle(classicFrame);
+    grid->setContentsMargins(8, 0, 4, 2);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(0);
+}
+
 } // namespace
 
 TRadioGroup::TRadioGroup(TComponent* AOwner) : TWinControl(AOwner) {
     auto* box = new QGroupBox;
     auto* buttons = new QButtonGroup(box);
-    new QGridLayout(box);
+    StyleBox(box, new QGridLayout(box));
     auto impl = std::make_unique<TWidgetImpl>(*this, box);
     QObject::connect(buttons, &QButtonGroup::idClicked, impl->Context(),
                      [this](int id) { Dispatch([this, id] { UserChecked(id); }); });
@@ -91,11 +113,14 @@ void TRadioGroup::RebuildButtons() {
     const int count = int(items_.size());
     const int rows = (count + columns_ - 1) / columns_;
     for (int i = 0; i < count; ++i) {
-        auto* button = new QRadioButton(ToQString(items_[std::size_t(i)]), box);
+        auto* button = new TRadioItem(ToQString(items_[std::size_t(i)]), box);
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
         button->setFocusPolicy(GetTabStop() ? Qt::StrongFocus : Qt::ClickFocus);
         buttons->addButton(button, i);
         grid->addWidget(button, i % rows, i / rows);
     }
+    for (int row = 0; row < rows; ++row)
+        grid->setRowStretch(row, 1);
     SetItemIndex(itemIndex_);
 }
 
