@@ -4,7 +4,7 @@
 
 #include "components/numio/Qel_NumIO.h"
 #include "toolkit/controls/Dialogs.h"
-#include "toolkit/controls/WidgetImpl.h"
+#include "toolkit/controls/testing/WidgetAccess.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -42,7 +42,7 @@ class NumIOFieldTest : public ::testing::Test {
         textsSeen.clear();
     }
 
-    QLineEdit* Line() { return static_cast<QLineEdit*>(WidgetOf(*field)); }
+    QLineEdit* Line() { return static_cast<QLineEdit*>(testing::WidgetOf(*field)); }
     // One key press per character, at the caret; a character beyond ASCII
     // comes as a key without a key code, as from a keyboard layout or an
     // input method.
