@@ -41,9 +41,7 @@ int SeparatorPos(const std::string& text, std::string_view separators, std::size
 } // namespace
 
 TNumIO::TNumIO(TComponent* AOwner) : TCustomEdit(AOwner) {
-    const bool designing = GetComponentState().Contains(csDesigning) ||
-                           (AOwner && AOwner->GetComponentState().Contains(csDesigning));
-    if (designing) {
+    if (GetComponentState().Contains(csDesigning)) {
         rangeLow_ = -double(MaxNumValue);
         rangeHigh_ = double(MaxNumValue);
     }

@@ -33,8 +33,7 @@ TEST_F(NumIOFieldTest, StartsEmptyWithTheRunTimeDefaults) {
 TEST(NumIODesignTime, FullRangeAndNoValidation) {
     TComponent designedForm(nullptr);
     designedForm.SetDesigning(true);
-    auto* field = new TNumIO(&designedForm); // owned by the form
-    field->SetDesigning(true);
+    auto* field = new TNumIO(&designedForm); // designed with the form that owns it
     EXPECT_EQ(field->GetRangeLow(), -double(MaxNumValue));
     EXPECT_EQ(field->GetRangeHigh(), double(MaxNumValue));
 

@@ -25,8 +25,12 @@ bool SameText(const std::string& a, const std::string& b) {
 } // namespace
 
 TComponent::TComponent(TComponent* AOwner) {
-    if (AOwner)
-        AOwner->InsertComponent(this);
+    if (!AOwner)
+        return;
+    AOwner->InsertComponent(this);
+    // What a form designer places on a form it edits is being designed too.
+    if (AOwner->GetComponentState().Contains(csDesigning))
+        state_.Include(csDesigning);
 }
 
 TComponent::~TComponent() {

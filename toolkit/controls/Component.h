@@ -56,7 +56,8 @@ class TComponent : public TPersistent {
     void SetTag(std::intptr_t value) { tag_ = value; }
 
     TComponentState GetComponentState() const { return state_; }
-    // Set by a form designer (csDesigning) or a layout reader (csLoading).
+    // Set by a form designer (csDesigning) or a layout reader (csLoading). A
+    // component created with a designing owner starts designing too.
     void SetDesigning(bool value);
     void SetLoading(bool value);
 
