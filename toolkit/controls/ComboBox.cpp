@@ -287,10 +287,7 @@ void TCustomComboBox::Change() {
 
 void TCustomComboBox::ColorChanged() {
     TWinControl::ColorChanged();
-    TComboWidget* combo = ComboOf(*this);
-    QPalette p = combo->palette();
-    p.setColor(QPalette::Base, ToQColor(GetColor()));
-    combo->setPalette(p);
+    SetBaseColor(ComboOf(*this), GetColor());
 }
 
 void TCustomComboBox::UserSelected() {

@@ -137,10 +137,7 @@ void TCustomEdit::Change() {
 
 void TCustomEdit::ColorChanged() {
     TWinControl::ColorChanged();
-    QLineEdit* line = LineOf(*this);
-    QPalette p = line->palette();
-    p.setColor(QPalette::Base, ToQColor(GetColor()));
-    line->setPalette(p);
+    SetBaseColor(LineOf(*this), GetColor());
 }
 
 } // namespace qel

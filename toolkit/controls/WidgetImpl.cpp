@@ -337,6 +337,12 @@ TWinControl* ControlOfWidget(QWidget* w) {
     return nullptr;
 }
 
+void SetBaseColor(QWidget* w, TColor color) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, ToQColor(color));
+    w->setPalette(p);
+}
+
 QString ToQString(const std::string& utf8) {
     return QString::fromStdString(utf8);
 }

@@ -78,6 +78,9 @@ QWidget* WidgetOf(const TWinControl& control);
 // The control whose widget is w or holds w (null when none).
 TWinControl* ControlOfWidget(QWidget* w);
 
+// The background of an editing field (the palette's Base role).
+void SetBaseColor(QWidget* w, TColor color);
+
 QString ToQString(const std::string& utf8);
 std::string FromQString(const QString& s);
 
