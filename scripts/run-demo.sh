@@ -22,17 +22,27 @@ fi
 shot="$PWD/screenshots/gradfill-demo.png"
 mkdir -p "$(dirname "$shot")"
 echo "No display found: starting the demo under a virtual X display."
-exec 3< <(Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-read -r display_number <&3
-xvfb_pid=$(pgrep -n -f "Xvfb -displayfd 1") || true
-export DISPLAY=":$display_number"
-QT_QPA_PLATFORM=xcb "$demo" &
-demo_pid=$!
+display_file=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+xvfb_pid=$!
+demo_pid=""
 cleanup() {
-  kill "$demo_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null || true
+  kill "$xvfb_pid" 2>/dev/null || true
+  rm -f "$display_file"
 }
 trap cleanup EXIT
+for _ in $(seq 1 100); do
+  [ -s "$display_file" ] && break
+  sleep 0.1
+done
+if [ ! -s "$display_file" ]; then
+  echo "The virtual X display did not start." >&2
+  exit 1
+fi
+export DISPLAY=":$(head -n 1 "$display_file")"
+QT_QPA_PLATFORM=xcb "$demo" &
+demo_pid=$!
 
 window=""
 for _ in $(seq 1 100); do
