@@ -39,8 +39,9 @@ class TRowBands final : public TRowFill {
         return true;
     }
 
-    int SameFillAs(int y) const override {
-        return y > 0 && rowBand_[std::size_t(y)] == rowBand_[std::size_t(y) - 1] ? y - 1 : -1;
+    int NextSameRow(int y) const override {
+        const auto next = std::size_t(y) + 1;
+        return next < rowBand_.size() && rowBand_[next] == rowBand_[std::size_t(y)] ? y + 1 : -1;
     }
 
     void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
@@ -56,8 +57,8 @@ class TRowBands final : public TRowFill {
 
 class TColumnBands final : public TRowFill {
   public:
-    TColumnBands(bool midBand, int W, int N, const TColorRamp& ramp)
-        : row_(std::size_t(W)), lastBrush_(BandColor(midBand, N - 1, N, ramp)) {
+    TColumnBands(bool midBand, int W, int H, int N, const TColorRamp& ramp)
+        : H_(H), row_(std::size_t(W)), lastBrush_(BandColor(midBand, N - 1, N, ramp)) {
         for (int i = 0; i < N; ++i) {
             const int left = MulDiv(i, W, N);
             const int right = MulDiv(i + 1, W, N);
@@ -71,13 +72,14 @@ class TColumnBands final : public TRowFill {
         return true;
     }
 
-    int SameFillAs(int y) const override { return y - 1; }
+    int NextSameRow(int y) const override { return y + 1 < H_ ? y + 1 : -1; }
 
     void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
         canvas.GetBrush().SetColor(lastBrush_);
     }
 
   private:
+    int H_;
     std::vector<std::uint32_t> row_;
     TColor lastBrush_;
 };
@@ -89,7 +91,7 @@ std::unique_ptr<TRowFill> MakeBandRowFill(TGradType type, int W, int H, int N,
     const bool midBand = type == gtMidBandHoriz || type == gtMidBandVert;
     if (type == gtHoriz || type == gtMidBandHoriz)
         return std::make_unique<TRowBands>(midBand, W, H, N, ramp);
-    return std::make_unique<TColumnBands>(midBand, W, N, ramp);
+    return std::make_unique<TColumnBands>(midBand, W, H, N, ramp);
 }
 
 } // namespace qel::gradfill

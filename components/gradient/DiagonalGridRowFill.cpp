@@ -9,6 +9,7 @@
 
 #include <bit>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 namespace qel::gradfill {
@@ -18,8 +19,9 @@ namespace {
 class TDiagonalGrid final : public TRowFill {
   public:
     TDiagonalGrid(int W, int H, const TColorRamp& ramp)
-        : W_(W), H_(H), rowPixel_(std::size_t(H)), columnPixel_(std::size_t(W + 1) / 2),
-          lastBrush_(ramp.Last()), lastPen_(ramp.Step(W / 2, W / 2)) {
+        : W_(W), H_(H), rowPixel_(std::size_t(H)), nextSameRow_(std::size_t(H)),
+          columnPixel_(std::size_t(W + 1) / 2), lastBrush_(ramp.Last()),
+          lastPen_(ramp.Step(W / 2, W / 2)) {
         const std::uint32_t first = ColorToPixel(ramp.First());
         const std::uint32_t last = ColorToPixel(ramp.Last());
         for (int y = 0; y < H; ++y)
@@ -32,6 +34,12 @@ class TDiagonalGrid final : public TRowFill {
         const int p = W / 2;
         for (int i = 0; 2 * i < W && i <= p; ++i)
             columnPixel_[std::size_t(i)] = ColorToPixel(ramp.Step(i, p));
+        std::unordered_map<std::uint32_t, int> laterRowOf;
+        for (int y = H - 1; y >= 0; --y) {
+            int& later = laterRowOf.try_emplace(rowPixel_[std::size_t(y)], -1).first->second;
+            nextSameRow_[std::size_t(y)] = later;
+            later = y;
+        }
     }
 
     bool ComposeRow(int y, std::uint32_t* row) override {
@@ -49,12 +57,7 @@ class TDiagonalGrid final : public TRowFill {
         return true;
     }
 
-    int SameFillAs(int y) const override {
-        for (int earlier : {y - 1, y - 2})
-            if (earlier >= 0 && rowPixel_[std::size_t(earlier)] == rowPixel_[std::size_t(y)])
-                return earlier;
-        return -1;
-    }
+    int NextSameRow(int y) const override { return nextSameRow_[std::size_t(y)]; }
 
     void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
         canvas.GetBrush().SetColor(lastBrush_);
@@ -71,6 +74,7 @@ class TDiagonalGrid final : public TRowFill {
     int W_;
     int H_;
     std::vector<std::uint32_t> rowPixel_;
+    std::vector<int> nextSameRow_;
     std::vector<std::uint32_t> columnPixel_; // of columns 0, 2, 4, ...
     TColor lastBrush_;
     TColor lastPen_;

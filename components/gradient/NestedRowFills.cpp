@@ -101,17 +101,16 @@ class TNestedEllipses final : public TRowFill {
 
     bool ComposeRow(int y, std::uint32_t* row) override {
         TRowRings rings(row, W_);
-        for (std::size_t i = FirstBandWithRow(bands_, y); i < bands_.size(); ++i)
+        // Once the row is covered, the bands further out cannot show on it.
+        for (std::size_t i = FirstBandWithRow(bands_, y); i < bands_.size() && !rings.CoversRow();
+             ++i)
             rings.Add(rows_[i].Row(y), bands_[i].pixel);
         if (background_)
             rings.Add({0, W_ - 1}, *background_);
         return rings.CoversRow();
     }
 
-    int SameFillAs(int y) const override {
-        const int mirror = 2 * cy_ - 1 - y;
-        return y >= cy_ && mirror >= 0 ? mirror : -1;
-    }
+    int NextSameRow(int y) const override { return y < cy_ ? 2 * cy_ - 1 - y : -1; }
 
     void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
         canvas.GetBrush().SetColor(lastBrush_);
@@ -130,9 +129,9 @@ class TNestedEllipses final : public TRowFill {
 class TNestedRectangles final : public TRowFill {
   public:
     TNestedRectangles(int W, int H, int N, const TColorRamp& ramp)
-        : W_(W), lastBrush_(ramp.Step(0, N)) {
+        : W_(W), H_(H), cy_(H / 2), lastBrush_(ramp.Step(0, N)) {
         const int cx = W / 2;
-        const int cy = H / 2;
+        const int cy = cy_;
         bands_ = InnermostFirst(N, ramp, [&](int i) {
             return RectBandBox(cx, cy, BandRadius(i, cx, N), BandRadius(i, cy, N));
         });
@@ -140,13 +139,18 @@ class TNestedRectangles final : public TRowFill {
 
     bool ComposeRow(int y, std::uint32_t* row) override {
         TRowRings rings(row, W_);
-        for (std::size_t i = FirstBandWithRow(bands_, y); i < bands_.size(); ++i)
+        for (std::size_t i = FirstBandWithRow(bands_, y); i < bands_.size() && !rings.CoversRow();
+             ++i)
             rings.Add({bands_[i].box.Left, std::int64_t(bands_[i].box.Right) - 1}, bands_[i].pixel);
         return rings.CoversRow();
     }
 
-    int SameFillAs(int y) const override {
-        return y > 0 && FirstBandWithRow(bands_, y) == FirstBandWithRow(bands_, y - 1) ? y - 1 : -1;
+    // Rows in the same bands are alike: the next row while the bands stay,
+    // then the mirror image of the row about the centre pixel's row.
+    int NextSameRow(int y) const override {
+        if (y + 1 < H_ && FirstBandWithRow(bands_, y + 1) == FirstBandWithRow(bands_, y))
+            return y + 1;
+        return y < cy_ && 2 * cy_ - y < H_ ? 2 * cy_ - y : -1;
     }
 
     void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
@@ -156,6 +160,8 @@ class TNestedRectangles final : public TRowFill {
 
   private:
     int W_;
+    int H_;
+    int cy_;
     TColor lastBrush_;
     std::vector<TBand> bands_;
 };

@@ -26,9 +26,10 @@ class TRowFill {
     // row. Rows come in increasing order, some of them skipped.
     virtual bool ComposeRow(int y, std::uint32_t* row) = 0;
 
-    // An earlier row whose fill is the same as row y's, or -1. The renderer
-    // copies that row instead when it covered the whole row.
-    virtual int SameFillAs(int y) const = 0;
+    // A later row whose fill is the same as row y's, or -1. When row y was
+    // covered in full, the renderer copies it there while it is at hand,
+    // and goes on to that row's own repeat.
+    virtual int NextSameRow(int y) const = 0;
 
     // Leaves the brush colour and pen position (and the pen colour where the
     // fill draws lines) as the painter's-order drawing leaves them.

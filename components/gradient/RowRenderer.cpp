@@ -1,9 +1,9 @@
 // The row renderer: each row of the bitmap gets its fill and grid in one
-// visit. A row under a horizontal grid line is only the line; a row whose
-// fill repeats one already written in full is copied, grid and all; any other
-// row is composed by the fill and then gets the vertical grid's pixels. The
-// fan of triangles is still drawn through the canvas, and only its grid goes
-// by rows.
+// visit. A row under a horizontal grid line is only the line; any other row is
+// composed by the fill and then gets the vertical grid's pixels, and when the
+// fill covered it in full it is copied at once, grid and all, to the later
+// rows whose fill is the same. The fan of triangles is still drawn through the
+// canvas, and only its grid goes by rows.
 #include "components/gradient/GradientFills.h"
 #include "components/gradient/RowFills.h"
 
@@ -73,28 +73,29 @@ bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorR
     const std::unique_ptr<TRowFill> fill = MakeRowFill(type, bitmap, N, ramp);
     if (!fill)
         DrawFill(bitmap, type, N, ramp);
-    // Rows that hold the fill in full plus the vertical grid, ready to copy.
-    std::vector<bool> complete(std::size_t(H), false);
+    // Rows already given their final pixels as copies of an earlier one.
+    std::vector<bool> copied(std::size_t(H), false);
+    const auto underHorizontalLine = [&](int y) { return horizontal && y % 2 == 0; };
     for (int y = 0; y < H; ++y) {
+        if (copied[std::size_t(y)])
+            continue;
         std::uint32_t* row = bitmap.GetScanLine(y);
-        if (horizontal && y % 2 == 0) {
+        if (underHorizontalLine(y)) {
             FillPixels(row, std::size_t(W), grid);
             continue;
         }
-        if (fill) {
-            int same = fill->SameFillAs(y);
-            while (same >= 0 && !complete[std::size_t(same)])
-                same = fill->SameFillAs(same);
-            if (same >= 0) {
-                std::copy_n(bitmap.GetScanLine(same), W, row);
-                complete[std::size_t(y)] = true;
-                continue;
-            }
-            complete[std::size_t(y)] = fill->ComposeRow(y, row);
-        }
+        const bool complete = fill && fill->ComposeRow(y, row);
         if (vertical)
             for (int x = 0; x < W; x += 2)
                 row[x] = grid;
+        if (!complete)
+            continue;
+        for (int same = fill->NextSameRow(y); same >= 0; same = fill->NextSameRow(same)) {
+            if (underHorizontalLine(same))
+                continue;
+            std::copy_n(row, W, bitmap.GetScanLine(same));
+            copied[std::size_t(same)] = true;
+        }
     }
 
     if (fill)

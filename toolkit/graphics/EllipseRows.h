@@ -28,10 +28,38 @@ class TEllipseRows {
     TEllipseRows(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
 
     // The shape's pixels on row y (empty outside the box).
-    TRowExtent Row(std::int64_t y);
+    TRowExtent Row(std::int64_t y) {
+        if (small_ && started_ && y - lastY_ <= 2 && lastY_ - y <= 2 && y >= top_ && y < bottom_)
+            return StepSmall(y);
+        return RowSlow(y);
+    }
 
   private:
-    bool Fits(std::int64_t x, std::uint64_t yy) const;
+    // In half-pixel units from the box centre, pixel column X and row Y are
+    // inside when X^2 h^2 + Y^2 w^2 <= w^2 h^2; X has the parity of w - 1.
+    // Boxes under 2^15 pixels each way do this in 64 bits, inline.
+    TRowExtent StepSmall(std::int64_t y) {
+        lastY_ = y;
+        const std::int64_t Y = 2 * (y - top_) + 1 - std::int64_t(h_);
+        const std::uint64_t rowTerm = std::uint64_t(Y * Y) * ww_;
+        const auto fits = [&](std::int64_t x) {
+            return std::uint64_t(x * x) * hh_ + rowTerm <= wwhh_;
+        };
+        std::int64_t x = x_ < 0 ? parity_ - 2 : x_;
+        while (fits(x + 2))
+            x += 2;
+        while (x >= 0 && !fits(x))
+            x -= 2;
+        x_ = x;
+        return Extent();
+    }
+    TRowExtent RowSlow(std::int64_t y);
+    TRowExtent Extent() const {
+        if (x_ < 0)
+            return {};
+        const std::int64_t half = (std::int64_t(w_) - 1 - x_) / 2;
+        return {left_ + half, right_ - 1 - half};
+    }
 
     std::int64_t left_;
     std::int64_t top_;
@@ -39,11 +67,15 @@ class TEllipseRows {
     std::int64_t bottom_;
     std::uint64_t w_;
     std::uint64_t h_;
-    // The last row asked for and its half-width, in half-pixel units from the
-    // box centre (parity of w - 1; negative for an empty row).
+    std::int64_t parity_;
+    bool small_;
+    std::uint64_t ww_ = 0; // w^2, h^2 and w^2 h^2 of a small box
+    std::uint64_t hh_ = 0;
+    std::uint64_t wwhh_ = 0;
+    // The last row asked for and its half-width (negative for an empty row).
+    bool started_ = false;
     std::int64_t lastY_ = 0;
     std::int64_t x_ = -1;
-    bool started_ = false;
 };
 
 } // namespace qel

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <cwchar>
 
 namespace qel {
@@ -18,15 +19,24 @@ std::uint32_t ColorToPixel(TColor color);
 
 // Sets count pixels from first on to pixel. Long runs go through the C
 // library's wide fill, whose vectorised stores are the fastest plain fill;
-// short ones are not worth the call.
+// short ones are not worth the call and are written four pixels at a time,
+// the last four overlapping the ones before.
 inline void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t pixel) {
     static_assert(sizeof(wchar_t) == sizeof(std::uint32_t));
-    if (count < 16) {
+    if (count >= 64) {
+        std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(pixel), count);
+        return;
+    }
+    if (count < 4) {
         for (std::size_t i = 0; i < count; ++i)
             first[i] = pixel;
         return;
     }
-    std::wmemset(reinterpret_cast<wchar_t*>(first), static_cast<wchar_t>(pixel), count);
+    const std::uint32_t four[4] = {pixel, pixel, pixel, pixel};
+    std::uint32_t* const last = first + count - 4;
+    for (std::uint32_t* p = first; p < last; p += 4)
+        std::memcpy(p, four, sizeof four);
+    std::memcpy(last, four, sizeof four);
 }
 
 } // namespace qel

@@ -23,6 +23,36 @@ inline Int128 CeilDiv(Int128 numerator, Int128 divisor) {
     return -FloorDiv(-numerator, divisor);
 }
 
+// floor((numerator + k * step) / divisor) for k = 0, 1, 2, ..., one addition
+// per step instead of a division. The divisor is positive and below 2^62, and
+// every quotient fits in 64 bits.
+class FloorDivSteps {
+  public:
+    FloorDivSteps(Int128 numerator, Int128 step, std::int64_t divisor)
+        : quotient_(std::int64_t(FloorDiv(numerator, divisor))),
+          remainder_(std::int64_t(numerator - Int128(quotient_) * divisor)),
+          stepQuotient_(std::int64_t(FloorDiv(step, divisor))),
+          stepRemainder_(std::int64_t(step - Int128(stepQuotient_) * divisor)), divisor_(divisor) {}
+
+    std::int64_t Quotient() const { return quotient_; }
+    bool Exact() const { return remainder_ == 0; }
+    void Next() {
+        quotient_ += stepQuotient_;
+        remainder_ += stepRemainder_;
+        if (remainder_ >= divisor_) {
+            remainder_ -= divisor_;
+            ++quotient_;
+        }
+    }
+
+  private:
+    std::int64_t quotient_;
+    std::int64_t remainder_; // 0 <= remainder_ < divisor_
+    std::int64_t stepQuotient_;
+    std::int64_t stepRemainder_; // 0 <= stepRemainder_ < divisor_
+    std::int64_t divisor_;
+};
+
 // Largest r with r * r <= value.
 inline std::uint64_t ISqrt(std::uint64_t value) {
     auto r = static_cast<std::uint64_t>(std::sqrt(static_cast<long double>(value)));

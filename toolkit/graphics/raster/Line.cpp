@@ -27,6 +27,36 @@ void VerticalLine(Point64 a, Coord dy, Coord width, const Box& clip, SpanList& s
         AddColumnSpan(spans, clip, column, first - lo, last - lo + width);
 }
 
+// A solid 1-pixel line that is neither horizontal nor vertical: one pixel per
+// major position c in cBegin..cEnd-1, at minor v0 + floor((2t dv + n - 1) / 2n)
+// for t = |c - u0|, stepped without divisions. Pixels of consecutive major
+// positions on the same minor line make one span along the major axis.
+SpanDirection ThinLine(bool xMajor, Coord u0, Coord v0, Coord su, Coord dv, Coord n, Coord cBegin,
+                       Coord cEnd, const Box& clip, SpanList& spans) {
+    const Coord t0 = su > 0 ? cBegin - u0 : u0 - cBegin;
+    FloorDivSteps minor(2 * Int128(t0) * dv + n - 1, 2 * Int128(dv) * su, 2 * n);
+    const auto addRun = [&](Coord v, Coord from, Coord to) {
+        if (xMajor)
+            AddRowSpan(spans, clip, v, from, to);
+        else
+            AddColumnSpan(spans, clip, v, from, to);
+    };
+    Coord runStart = cBegin;
+    Coord runMinor = v0 + minor.Quotient();
+    for (Coord c = cBegin + 1; c < cEnd; ++c) {
+        minor.Next();
+        const Coord v = v0 + minor.Quotient();
+        if (v != runMinor) {
+            addRun(runMinor, runStart, c);
+            runStart = c;
+            runMinor = v;
+        }
+    }
+    if (cBegin < cEnd)
+        addRun(runMinor, runStart, cEnd);
+    return xMajor ? SpanDirection::Horizontal : SpanDirection::Vertical;
+}
+
 } // namespace
 
 SpanDirection LineSpans(Point64 a, Point64 b, const LineStyle& style, Coord& phase, const Box& clip,
@@ -66,6 +96,8 @@ SpanDirection LineSpans(Point64 a, Point64 b, const LineStyle& style, Coord& pha
     const Coord uLast = u0 + su * (n - 1);
     const Coord cBegin = std::max(std::min(uFirst, uLast) - lo, majorBegin);
     const Coord cEnd = std::min(std::max(uFirst, uLast) - lo + width, majorEnd);
+    if (style.dashes.empty() && width == 1)
+        return ThinLine(xMajor, u0, v0, su, dv, n, cBegin, cEnd, clip, spans);
     for (Coord c = cBegin; c < cEnd; ++c) {
         // The pixels whose stamps reach major position c.
         Coord tA = su > 0 ? c - u0 + lo - width + 1 : u0 - c - lo;

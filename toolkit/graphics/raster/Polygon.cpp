@@ -14,15 +14,27 @@ struct Edge {
     Point64 bottom;
 };
 
-// The first column whose pixel centre lies at or right of the edge on row y:
-// ceil(x - 1/2), where x is where the edge meets the line through the row's
-// pixel centres, computed exactly.
-Coord FirstColumnRightOf(const Edge& e, Coord y) {
-    const Int128 dy = e.bottom.y - e.top.y;
-    const Int128 dx = e.bottom.x - e.top.x;
-    const Int128 numerator = 2 * dy * e.top.x + (2 * Int128(y - e.top.y) + 1) * dx - dy;
-    return Coord(CeilDiv(numerator, 2 * dy));
-}
+// The first column whose pixel centre lies at or right of the edge on each
+// row from row y on: ceil(x - 1/2), where x is where the edge meets the line
+// through the row's pixel centres, computed exactly. That is
+// ceil(num / 2dy) with num = 2dy top.x + (2(y - top.y) + 1) dx - dy, which
+// grows by 2dx a row; the ceiling is minus the floor of the negated quotient.
+class EdgeCrossings {
+  public:
+    EdgeCrossings(const Edge& e, Coord y)
+        : steps_(-(2 * Int128(e.bottom.y - e.top.y) * e.top.x +
+                   (2 * Int128(y - e.top.y) + 1) * (e.bottom.x - e.top.x) - (e.bottom.y - e.top.y)),
+                 -2 * Int128(e.bottom.x - e.top.x), 2 * (e.bottom.y - e.top.y)) {}
+    // The crossing of the current row; then moves on to the next row.
+    Coord Take() {
+        const Coord column = -steps_.Quotient();
+        steps_.Next();
+        return column;
+    }
+
+  private:
+    FloorDivSteps steps_;
+};
 
 } // namespace
 
@@ -43,13 +55,19 @@ void PolygonFillSpans(std::span<const Point64> points, const Box& clip, SpanList
         else if (b.y < a.y)
             edges.push_back({b, a});
     }
-    std::vector<Coord> crossings;
+    const Coord rowBegin = std::max(top, clip.top);
     const Coord rowEnd = std::min(bottom, clip.bottom);
-    for (Coord y = std::max(top, clip.top); y < rowEnd; ++y) {
+    // Each edge steps along from its first visible row, one row per row.
+    std::vector<EdgeCrossings> crossingsOf;
+    crossingsOf.reserve(edges.size());
+    for (const Edge& e : edges)
+        crossingsOf.emplace_back(e, std::max(e.top.y, rowBegin));
+    std::vector<Coord> crossings;
+    for (Coord y = rowBegin; y < rowEnd; ++y) {
         crossings.clear();
-        for (const Edge& e : edges)
-            if (e.top.y <= y && y < e.bottom.y)
-                crossings.push_back(FirstColumnRightOf(e, y));
+        for (std::size_t i = 0; i < edges.size(); ++i)
+            if (edges[i].top.y <= y && y < edges[i].bottom.y)
+                crossings.push_back(crossingsOf[i].Take());
         std::sort(crossings.begin(), crossings.end());
         for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
             AddRowSpan(spans, clip, y, crossings[k], crossings[k + 1]);

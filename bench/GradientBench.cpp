@@ -1,0 +1,220 @@
+// Benchmark of the gradient panel's renderer. For every fill type, the sizes
+// 337 x 273, 1920 x 1080 and 3840 x 2160, 32 and 255 bands, and no grid or
+// both grids, it times
+//   qel       DrawGradient into a new bitmap, as Paint does (allocation included);
+//   cairo     the same primitive calls on a new cairo image surface;
+//   QPainter  the same primitive calls on a new QImage;
+// and, once per size, the limit: one wmemset of the bitmap's pixels. Before
+// measuring it checks that the primitive scripts replayed on the toolkit's
+// canvas give the renderer's pixels, so the peers really do the same work.
+// After the run it prints a table of each case's time and its ratios.
+#include "PrimitiveScript.h"
+#include "Replay.h"
+
+#include "components/gradient/Qel_gradfl.h"
+#include "toolkit/graphics/Bitmap.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace qel::bench {
+
+namespace {
+
+struct TSize {
+    int width;
+    int height;
+};
+
+constexpr TSize Sizes[] = {{337, 273}, {1920, 1080}, {3840, 2160}};
+constexpr int BandCounts[] = {32, 255};
+constexpr TGridMode Grids[] = {gmNone, gmBoth};
+const char* const FillNames[] = {"gtHoriz",       "gtVert",         "gtMidBandHoriz",
+                                 "gtMidBandVert", "gtEllipticFull", "gtEllipticFit",
+                                 "gtRadial",      "gtDiagGrid",     "gtRect"};
+
+std::string SizeName(TSize s) {
+    return std::to_string(s.width) + "x" + std::to_string(s.height);
+}
+
+std::string CaseName(const TGradientCase& c) {
+    return std::string(FillNames[c.fill]) + "/" + SizeName({c.width, c.height}) + "/N" +
+           std::to_string(c.bands) + "/" + (c.grid == gmNone ? "gmNone" : "gmBoth");
+}
+
+std::vector<TGradientCase> AllCases() {
+    std::vector<TGradientCase> cases;
+    for (const TSize s : Sizes)
+        for (int fill = gtHoriz; fill <= gtRect; ++fill)
+            for (const int bands : BandCounts)
+                for (const TGridMode grid : Grids)
+                    cases.push_back({TGradType(fill), s.width, s.height, bands, grid});
+    return cases;
+}
+
+// The panel's own rendering of a case, the painter's-order one.
+void RenderReference(const TGradientCase& c, TBitmap& bitmap) {
+    TGradFill fill(nullptr);
+    Configure(fill, c);
+    bitmap.SetWidth(c.width);
+    bitmap.SetHeight(c.height);
+    fill.DrawGradientReference(bitmap);
+}
+
+// Replays each script on a fresh bitmap at the demo size and compares it with
+// the renderer; returns the number of cases that differ.
+int CheckScripts(const std::vector<TGradientCase>& cases) {
+    int differing = 0;
+    for (const TGradientCase& c : cases) {
+        if (c.width != Sizes[0].width)
+            continue;
+        TBitmap expected;
+        RenderReference(c, expected);
+        TBitmap replayed;
+        replayed.SetWidth(c.width);
+        replayed.SetHeight(c.height);
+        ReplayOnCanvas(ScriptOf(c), replayed.GetCanvas());
+        for (int y = 0; y < c.height; ++y) {
+            if (!std::equal(expected.GetScanLine(y), expected.GetScanLine(y) + c.width,
+                            replayed.GetScanLine(y))) {
+                std::printf("script differs from the renderer: %s, row %d\n", CaseName(c).c_str(),
+                            y);
+                ++differing;
+                break;
+            }
+        }
+    }
+    return differing;
+}
+
+void BenchQel(benchmark::State& state, TGradientCase c) {
+    TGradFill fill(nullptr);
+    Configure(fill, c);
+    for (auto _ : state) {
+        TBitmap bitmap;
+        bitmap.SetWidth(c.width);
+        bitmap.SetHeight(c.height);
+        fill.DrawGradient(bitmap);
+        benchmark::DoNotOptimize(bitmap.GetScanLine(0));
+    }
+}
+
+void BenchCairo(benchmark::State& state, TGradientCase c) {
+    const std::vector<TPrimitive> script = ScriptOf(c);
+    for (auto _ : state)
+        DrawWithCairo(script, c.width, c.height);
+    state.counters["primitives"] = double(script.size());
+}
+
+void BenchQPainter(benchmark::State& state, TGradientCase c) {
+    const std::vector<TPrimitive> script = ScriptOf(c);
+    for (auto _ : state)
+        DrawWithQPainter(script, c.width, c.height);
+    state.counters["primitives"] = double(script.size());
+}
+
+void BenchLimit(benchmark::State& state, TSize s) {
+    const std::size_t count = std::size_t(s.width) * std::size_t(s.height);
+    std::vector<wchar_t> pixels(count);
+    for (auto _ : state) {
+        std::wmemset(pixels.data(), wchar_t(0xFF336699), count);
+        benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(count * 4));
+}
+
+// A benchmark's name without the settings that the library appends to it.
+std::string CaseOf(const std::string& benchmarkName) {
+    return benchmarkName.substr(0, benchmarkName.find("/min_time:"));
+}
+
+// Collects every run's time per iteration, in seconds, by benchmark name.
+class TCollectingReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                seconds[CaseOf(run.benchmark_name())] =
+                    run.real_accumulated_time / double(run.iterations);
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> seconds;
+};
+
+double Find(const std::map<std::string, double>& m, const std::string& name) {
+    const auto it = m.find(name);
+    return it == m.end() ? 0 : it->second;
+}
+
+void PrintTable(const std::vector<TGradientCase>& cases,
+                const std::map<std::string, double>& seconds) {
+    std::printf("\n%-16s %-10s %4s %-6s %10s %8s %10s %8s %10s %8s\n", "fill", "size", "N", "grid",
+                "qel ms", "/limit", "cairo ms", "qel/cai", "QPaint ms", "qel/QP");
+    std::string lastSize;
+    for (const TGradientCase& c : cases) {
+        const std::string size = SizeName({c.width, c.height});
+        const std::string name = CaseName(c);
+        const double qel = Find(seconds, "qel/" + name);
+        const double limit = Find(seconds, "limit/" + size);
+        const double cairo = Find(seconds, "cairo/" + name);
+        const double qpainter = Find(seconds, "QPainter/" + name);
+        if (qel == 0)
+            continue; // filtered out of this run
+        if (size != lastSize) {
+            std::printf("-- %s: limit (wmemset) %.3f ms, %.1f GB/s\n", size.c_str(), limit * 1e3,
+                        limit > 0 ? double(c.width) * c.height * 4 / limit / 1e9 : 0.0);
+            lastSize = size;
+        }
+        auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+        std::printf("%-16s %-10s %4d %-6s %10.3f %8.2f %10.3f %8.3f %10.3f %8.3f\n",
+                    FillNames[c.fill], size.c_str(), c.bands, c.grid == gmNone ? "none" : "both",
+                    qel * 1e3, ratio(qel, limit), cairo * 1e3, ratio(qel, cairo), qpainter * 1e3,
+                    ratio(qel, qpainter));
+    }
+    std::printf("\n/limit: qel time over one wmemset of the same pixels; qel/cai and qel/QP: qel "
+                "time over the peer's time for the same primitives (below 1 = qel faster).\n");
+}
+
+} // namespace
+
+} // namespace qel::bench
+
+int main(int argc, char** argv) {
+    using namespace qel::bench;
+    benchmark::Initialize(&argc, argv);
+    const std::vector<TGradientCase> cases = AllCases();
+    const int differing = CheckScripts(cases);
+    std::printf("primitive scripts checked against the renderer at %s: %s\n",
+                SizeName(Sizes[0]).c_str(),
+                differing == 0 ? "all identical" : "SOME DIFFER (peers do other work)");
+
+    for (const TSize s : Sizes)
+        benchmark::RegisterBenchmark(("limit/" + SizeName(s)).c_str(), BenchLimit, s)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.1);
+    for (const TGradientCase& c : cases) {
+        // The peers' heaviest cases take a good part of a second per call.
+        const double minTime = c.width > 2000 ? 0.05 : 0.1;
+        const std::string name = CaseName(c);
+        benchmark::RegisterBenchmark(("qel/" + name).c_str(), BenchQel, c)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(minTime);
+        benchmark::RegisterBenchmark(("cairo/" + name).c_str(), BenchCairo, c)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(minTime);
+        benchmark::RegisterBenchmark(("QPainter/" + name).c_str(), BenchQPainter, c)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(minTime);
+    }
+    TCollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    PrintTable(cases, reporter.seconds);
+    benchmark::Shutdown();
+    return 0;
+}
