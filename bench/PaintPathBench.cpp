@@ -1,0 +1,163 @@
+// Benchmark of the paint path of the demo-sized gradient panel (337 x 273)
+// inside a real form under Qt's offscreen platform: one property change, from
+// the setter through the toolkit's paint cycle (ProcessMessages) to the pixels
+// in the form's back buffer. Each iteration changes the first colour, and the
+// run checks that the back buffer shows the new colour afterwards, so a paint
+// that did not happen cannot pass for a fast one. Counters: paints per
+// iteration, and allocations of exactly one panel bitmap's size per paint,
+// counted by a global operator new.
+#include "components/gradient/Qel_gradfl.h"
+#include "toolkit/controls/Application.h"
+#include "toolkit/controls/Form.h"
+#include "toolkit/graphics/Bitmap.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+#include <QtGlobal>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+constexpr int PanelWidth = 337;
+constexpr int PanelHeight = 273;
+constexpr std::size_t PanelBitmapBytes = std::size_t(PanelWidth) * PanelHeight * 4;
+
+std::atomic<std::int64_t> panelSizedAllocations{0};
+
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (size == PanelBitmapBytes)
+        ++panelSizedAllocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size))
+        return p;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace qel::bench {
+
+namespace {
+
+const char* const FillNames[] = {"gtHoriz",       "gtVert",         "gtMidBandHoriz",
+                                 "gtMidBandVert", "gtEllipticFull", "gtEllipticFit",
+                                 "gtRadial",      "gtDiagGrid",     "gtRect"};
+
+// The demo's large panel on a form of its own.
+struct TDemoForm {
+    TDemoForm() {
+        form.SetClientWidth(360);
+        form.SetClientHeight(300);
+        panel = new TGradFill(&form);
+        panel->SetParent(&form);
+        panel->SetBounds(8, 8, PanelWidth, PanelHeight);
+        panel->OnPaint = [this](TObject*) { ++paints; };
+        form.Show();
+        for (int i = 0; i < 5; ++i)
+            Application->ProcessMessages();
+    }
+    // The back buffer's colour at the panel's top-left pixel (0x00BBGGRR).
+    TColor PanelCorner() const {
+        const std::uint32_t p = form.GetBackBuffer().GetScanLine(8)[8];
+        return TColor(((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16));
+    }
+
+    TForm form{nullptr};
+    TGradFill* panel = nullptr;
+    std::int64_t paints = 0;
+};
+
+void BenchPropertyChangeToBackBuffer(benchmark::State& state) {
+    TDemoForm demo;
+    demo.panel->SetFillType(TGradType(state.range(0)));
+    demo.panel->SetNrColors(int(state.range(1)));
+    Application->ProcessMessages();
+    // Every fill shows the first colour at its top-left corner at these settings
+    // except the shapes built around the centre, whose corner shows a band.
+    const bool cornerIsFirst = state.range(0) <= gtMidBandVert || state.range(0) == gtDiagGrid;
+    const std::int64_t paintsBefore = demo.paints;
+    const std::int64_t allocationsBefore = panelSizedAllocations;
+    std::int64_t stale = 0;
+    TColor color = 0x0000FF;
+    for (auto _ : state) {
+        color = color == 0x0000FF ? 0x00FF00 : 0x0000FF;
+        demo.panel->SetColorFirst(color);
+        Application->ProcessMessages();
+        if (cornerIsFirst && demo.PanelCorner() != color)
+            ++stale;
+    }
+    const auto iterations = double(state.iterations());
+    const double paints = double(demo.paints - paintsBefore);
+    state.counters["paints/iter"] = paints / iterations;
+    state.counters["bitmap_allocs/paint"] =
+        paints > 0 ? double(panelSizedAllocations - allocationsBefore) / paints : 0;
+    state.counters["stale_frames"] = double(stale);
+    state.SetLabel(FillNames[state.range(0)]);
+}
+
+BENCHMARK(BenchPropertyChangeToBackBuffer)
+    ->ArgsProduct({{gtHoriz, gtVert, gtMidBandHoriz, gtMidBandVert, gtEllipticFull, gtEllipticFit,
+                    gtRadial, gtDiagGrid, gtRect},
+                   {32, 255}})
+    ->ArgNames({"fill", "N"})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.2);
+
+// The renderer alone into a new bitmap of the same size, for comparison.
+void BenchDrawGradientAlone(benchmark::State& state) {
+    TGradFill panel(nullptr);
+    panel.SetWidth(PanelWidth);
+    panel.SetHeight(PanelHeight);
+    panel.SetFillType(TGradType(state.range(0)));
+    panel.SetNrColors(int(state.range(1)));
+    for (auto _ : state) {
+        TBitmap bitmap;
+        bitmap.SetWidth(PanelWidth);
+        bitmap.SetHeight(PanelHeight);
+        panel.DrawGradient(bitmap);
+        benchmark::DoNotOptimize(bitmap.GetScanLine(0));
+    }
+    state.SetLabel(FillNames[state.range(0)]);
+}
+
+BENCHMARK(BenchDrawGradientAlone)
+    ->ArgsProduct({{gtHoriz, gtVert, gtMidBandHoriz, gtMidBandVert, gtEllipticFull, gtEllipticFit,
+                    gtRadial, gtDiagGrid, gtRect},
+                   {32, 255}})
+    ->ArgNames({"fill", "N"})
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(0.1);
+
+} // namespace
+
+} // namespace qel::bench
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The offscreen platform says so each time a form is shown; it would
+    // interleave with the table.
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (!message.contains("does not support raise"))
+            std::fprintf(stderr, "%s: %s\n", type == QtDebugMsg ? "debug" : "warning",
+                         qPrintable(message));
+    });
+    qel::TApplication application(nullptr);
+    application.Initialize();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
