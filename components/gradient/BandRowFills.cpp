@@ -23,14 +23,12 @@ TColor BandColor(bool midBand, int i, int N, const TColorRamp& ramp) {
 class TRowBands final : public TRowFill {
   public:
     TRowBands(bool midBand, int W, int H, int N, const TColorRamp& ramp)
-        : W_(W), rowPixel_(std::size_t(H)), rowBand_(std::size_t(H)),
+        : W_(W), rowPixel_(std::size_t(H)),
           lastBrush_(BandColor(midBand, N - 1, N, ramp)) {
         for (int i = 0; i < N; ++i) {
             const std::uint32_t pixel = ColorToPixel(BandColor(midBand, i, N, ramp));
-            for (int y = MulDiv(i, H, N); y < MulDiv(i + 1, H, N); ++y) {
+            for (int y = MulDiv(i, H, N); y < MulDiv(i + 1, H, N); ++y)
                 rowPixel_[std::size_t(y)] = pixel;
-                rowBand_[std::size_t(y)] = i;
-            }
         }
     }
 
@@ -39,10 +37,8 @@ class TRowBands final : public TRowFill {
         return true;
     }
 
-    int NextSameRow(int y) const override {
-        const auto next = std::size_t(y) + 1;
-        return next < rowBand_.size() && rowBand_[next] == rowBand_[std::size_t(y)] ? y + 1 : -1;
-    }
+    // One run per row costs less than copying a row.
+    int NextSameRow(int) const override { return -1; }
 
     void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
         canvas.GetBrush().SetColor(lastBrush_);
@@ -51,7 +47,6 @@ class TRowBands final : public TRowFill {
   private:
     int W_;
     std::vector<std::uint32_t> rowPixel_;
-    std::vector<int> rowBand_;
     TColor lastBrush_;
 };
 

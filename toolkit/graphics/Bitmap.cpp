@@ -1,9 +1,12 @@
 #include "toolkit/graphics/Bitmap.h"
 
+#include "toolkit/graphics/PixelRows.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -79,30 +82,33 @@ void TBitmap::SetSize(int width, int height) {
     const std::string size = std::to_string(width) + " x " + std::to_string(height);
     if (count > kMaxPixels)
         throw EOutOfResources("Cannot create a bitmap of " + size + " pixels: too large");
-    std::vector<std::uint32_t> pixels;
+    std::unique_ptr<std::uint32_t[]> pixels;
     try {
-        pixels.assign(std::size_t(count), kWhite);
+        pixels = std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t(count));
     } catch (const std::bad_alloc&) {
         throw EOutOfResources("Out of memory for a bitmap of " + size + " pixels");
     }
+    FillPixels(pixels.get(), std::size_t(count), kWhite);
     const int keptWidth = std::min(width, width_);
     const int keptHeight = std::min(height, height_);
     for (int y = 0; y < keptHeight; ++y)
-        std::copy_n(GetScanLine(y), keptWidth, pixels.data() + std::size_t(y) * width);
+        std::copy_n(GetScanLine(y), keptWidth, pixels.get() + std::size_t(y) * width);
     pixels_ = std::move(pixels);
     width_ = width;
     height_ = height;
-    canvas_.SetSurface({pixels_.data(), width_, height_, width_});
+    canvas_.SetSurface({pixels_.get(), width_, height_, width_});
 }
 
 void TBitmap::Assign(const TBitmap& source) {
     if (&source == this)
         return;
-    std::vector<std::uint32_t> pixels(source.pixels_);
+    const std::size_t count = std::size_t(source.width_) * std::size_t(source.height_);
+    auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    std::copy_n(source.pixels_.get(), count, pixels.get());
     pixels_ = std::move(pixels);
     width_ = source.width_;
     height_ = source.height_;
-    canvas_.SetSurface({pixels_.data(), width_, height_, width_});
+    canvas_.SetSurface({pixels_.get(), width_, height_, width_});
 }
 
 void TBitmap::SaveToFile(const std::string& path) const {

@@ -10,6 +10,7 @@
 #include "toolkit/graphics/Canvas.h"
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,10 +39,10 @@ class TBitmap {
 
     // Row y of pixels 0xFFRRGGBB; y must be in 0..Height-1.
     std::uint32_t* GetScanLine(int y) {
-        return pixels_.data() + std::size_t(y) * std::size_t(width_);
+        return pixels_.get() + std::size_t(y) * std::size_t(width_);
     }
     const std::uint32_t* GetScanLine(int y) const {
-        return pixels_.data() + std::size_t(y) * std::size_t(width_);
+        return pixels_.get() + std::size_t(y) * std::size_t(width_);
     }
 
     // Copies size and pixels (not the canvas state).
@@ -54,7 +55,7 @@ class TBitmap {
   private:
     int width_ = 0;
     int height_ = 0;
-    std::vector<std::uint32_t> pixels_;
+    std::unique_ptr<std::uint32_t[]> pixels_;
     TCanvas canvas_;
 };
 
