@@ -22,8 +22,8 @@ struct TSize {
 };
 
 constexpr std::array Fills{gtHoriz,       gtVert,   gtMidBandHoriz, gtMidBandVert, gtEllipticFull,
-                           gtEllipticFit, gtRadial, gtDiagGrid,     gtRect,        TGradType(9)};
-constexpr std::array Grids{gmNone, gmHoriz, gmVert, gmBoth, TGridMode(4)};
+                           gtEllipticFit, gtRadial, gtDiagGrid,     gtRect};
+constexpr std::array Grids{gmNone, gmHoriz, gmVert, gmBoth};
 constexpr std::array Sizes{TSize{1, 1},  TSize{2, 3},   TSize{3, 2},   TSize{4, 4},
                            TSize{5, 7},  TSize{8, 6},   TSize{17, 16}, TSize{2, 101},
                            TSize{3, 80}, TSize{160, 3}, TSize{97, 1},  TSize{337, 273}};
@@ -39,12 +39,8 @@ void Patterned(TBitmap& b, int w, int h) {
 
 using Case = std::tuple<TGradType, TGridMode, TSize, int>;
 
-class RowRendererTest : public ::testing::TestWithParam<Case> {};
-
-TEST_P(RowRendererTest, GivesThePixelsAndCanvasStateOfThePaintersOrderDrawing) {
-    const auto [type, grid, size, bands] = GetParam();
-    // Every frame style meets every fill type and grid mode across the sizes.
-    const auto frame = TFrameStyle((int(type) + int(grid) + size.w + bands) % 6);
+void ExpectSameAsReference(TGradType type, TGridMode grid, TSize size, int bands,
+                           TFrameStyle frame) {
     TGradFill fill(nullptr);
     fill.SetWidth(size.w);
     fill.SetHeight(size.h);
@@ -74,6 +70,15 @@ TEST_P(RowRendererTest, GivesThePixelsAndCanvasStateOfThePaintersOrderDrawing) {
     EXPECT_EQ(a.GetPenPos(), b.GetPenPos());
 }
 
+class RowRendererTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RowRendererTest, GivesThePixelsAndCanvasStateOfThePaintersOrderDrawing) {
+    const auto [type, grid, size, bands] = GetParam();
+    // Every frame style meets every fill type and grid mode across the sizes.
+    ExpectSameAsReference(type, grid, size, bands,
+                          TFrameStyle((int(type) + int(grid) + size.w + bands) % 6));
+}
+
 std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
     const auto [type, grid, size, bands] = info.param;
     return "Fill" + std::to_string(type) + "_Grid" + std::to_string(grid) + "_" +
@@ -84,6 +89,16 @@ INSTANTIATE_TEST_SUITE_P(AllFills, RowRendererTest,
                          ::testing::Combine(::testing::ValuesIn(Fills), ::testing::ValuesIn(Grids),
                                             ::testing::ValuesIn(Sizes), ::testing::ValuesIn(Bands)),
                          CaseName);
+
+// Values outside the enumerations draw no fill or no grid on either path.
+TEST(RowRenderer, OutOfRangeFillTypeAndGridModeMatchThePaintersOrderDrawing) {
+    for (const TSize size : {TSize{1, 1}, TSize{5, 7}, TSize{40, 31}}) {
+        ExpectSameAsReference(TGradType(9), gmBoth, size, 3, fsRaised);
+        ExpectSameAsReference(TGradType(200), gmNone, size, 3, fsNone);
+        ExpectSameAsReference(gtEllipticFull, TGridMode(4), size, 32, fsSimple);
+        ExpectSameAsReference(gtRadial, TGridMode(255), size, 2, fsEngraved);
+    }
+}
 
 // A canvas that is not in its plain state (here a clip) is drawn through the
 // canvas, so the result still matches, clip included.
