@@ -1,7 +1,9 @@
-// The drawing steps of TGradFill::DrawGradient, one function per fill type plus
-// the grid pass, and the row renderer that gives the same pixels faster. Each draws on the bitmap's
-// canvas only, reads the bitmap's width and height itself and changes nothing of the canvas but its
-// pen colour, brush colour and pen position. N is the number of bands.
+// The drawing steps of TGradFill::DrawGradient: one function per fill type
+// plus the grid pass, drawn shape by shape in painter's order, and the row
+// renderer that gives the same pixels faster. Each draws on the bitmap's
+// canvas only, reads the bitmap's width and height itself and changes nothing
+// of the canvas but its pen colour, brush colour and pen position. N is the
+// number of bands.
 #pragma once
 
 #include "components/gradient/ColorRamp.h"
