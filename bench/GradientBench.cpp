@@ -4,7 +4,9 @@
 //   qel       DrawGradient into a new bitmap, as Paint does (allocation included);
 //   cairo     the same primitive calls on a new cairo image surface;
 //   QPainter  the same primitive calls on a new QImage;
-// and, once per size, the limit: one wmemset of the bitmap's pixels. Before
+// and, once per size, the limit: one wmemset of the bitmap's pixels, and the
+// floor: a new bitmap (allocated and set white, as Paint's is) whose rows are
+// then each filled once, the least that any full-coverage fill costs. Before
 // measuring it checks that the primitive scripts replayed on the toolkit's
 // canvas give the renderer's pixels, so the peers really do the same work.
 // After the run it prints a table of each case's time and its ratios.
@@ -13,6 +15,7 @@
 
 #include "components/gradient/Qel_gradfl.h"
 #include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/PixelRows.h"
 
 #include <benchmark/benchmark.h>
 
@@ -134,6 +137,17 @@ std::string CaseOf(const std::string& benchmarkName) {
     return benchmarkName.substr(0, benchmarkName.find("/min_time:"));
 }
 
+void BenchFloor(benchmark::State& state, TSize s) {
+    for (auto _ : state) {
+        TBitmap bitmap;
+        bitmap.SetWidth(s.width);
+        bitmap.SetHeight(s.height);
+        for (int y = 0; y < s.height; ++y)
+            FillPixels(bitmap.GetScanLine(y), std::size_t(s.width), 0xFF336699u);
+        benchmark::DoNotOptimize(bitmap.GetScanLine(0));
+    }
+}
+
 // Collects every run's time per iteration, in seconds, by benchmark name.
 class TCollectingReporter : public benchmark::ConsoleReporter {
   public:
@@ -154,31 +168,36 @@ double Find(const std::map<std::string, double>& m, const std::string& name) {
 
 void PrintTable(const std::vector<TGradientCase>& cases,
                 const std::map<std::string, double>& seconds) {
-    std::printf("\n%-16s %-10s %4s %-6s %10s %8s %10s %8s %10s %8s\n", "fill", "size", "N", "grid",
-                "qel ms", "/limit", "cairo ms", "qel/cai", "QPaint ms", "qel/QP");
+    std::printf("\n%-16s %-10s %4s %-6s %10s %8s %8s %10s %8s %10s %8s\n", "fill", "size", "N",
+                "grid", "qel ms", "/limit", "/floor", "cairo ms", "qel/cai", "QPaint ms", "qel/QP");
     std::string lastSize;
     for (const TGradientCase& c : cases) {
         const std::string size = SizeName({c.width, c.height});
         const std::string name = CaseName(c);
         const double qel = Find(seconds, "qel/" + name);
         const double limit = Find(seconds, "limit/" + size);
+        const double floorTime = Find(seconds, "floor/" + size);
         const double cairo = Find(seconds, "cairo/" + name);
         const double qpainter = Find(seconds, "QPainter/" + name);
         if (qel == 0)
             continue; // filtered out of this run
         if (size != lastSize) {
-            std::printf("-- %s: limit (wmemset) %.3f ms, %.1f GB/s\n", size.c_str(), limit * 1e3,
-                        limit > 0 ? double(c.width) * c.height * 4 / limit / 1e9 : 0.0);
+            std::printf("-- %s: limit (wmemset) %.3f ms, %.1f GB/s; floor (new white bitmap, each "
+                        "row filled once) %.3f ms\n",
+                        size.c_str(), limit * 1e3,
+                        limit > 0 ? double(c.width) * c.height * 4 / limit / 1e9 : 0.0,
+                        floorTime * 1e3);
             lastSize = size;
         }
         auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
-        std::printf("%-16s %-10s %4d %-6s %10.3f %8.2f %10.3f %8.3f %10.3f %8.3f\n",
+        std::printf("%-16s %-10s %4d %-6s %10.3f %8.2f %8.2f %10.3f %8.3f %10.3f %8.3f\n",
                     FillNames[c.fill], size.c_str(), c.bands, c.grid == gmNone ? "none" : "both",
-                    qel * 1e3, ratio(qel, limit), cairo * 1e3, ratio(qel, cairo), qpainter * 1e3,
-                    ratio(qel, qpainter));
+                    qel * 1e3, ratio(qel, limit), ratio(qel, floorTime), cairo * 1e3,
+                    ratio(qel, cairo), qpainter * 1e3, ratio(qel, qpainter));
     }
-    std::printf("\n/limit: qel time over one wmemset of the same pixels; qel/cai and qel/QP: qel "
-                "time over the peer's time for the same primitives (below 1 = qel faster).\n");
+    std::printf("\n/limit: qel time over one wmemset of the same pixels; /floor: over a new white "
+                "bitmap with each row filled once; qel/cai and qel/QP: qel time over the peer's "
+                "time for the same primitives (below 1 = qel faster).\n");
 }
 
 } // namespace
@@ -194,10 +213,14 @@ int main(int argc, char** argv) {
                 SizeName(Sizes[0]).c_str(),
                 differing == 0 ? "all identical" : "SOME DIFFER (peers do other work)");
 
-    for (const TSize s : Sizes)
+    for (const TSize s : Sizes) {
         benchmark::RegisterBenchmark(("limit/" + SizeName(s)).c_str(), BenchLimit, s)
             ->Unit(benchmark::kMillisecond)
             ->MinTime(0.1);
+        benchmark::RegisterBenchmark(("floor/" + SizeName(s)).c_str(), BenchFloor, s)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.1);
+    }
     for (const TGradientCase& c : cases) {
         // The peers' heaviest cases take a good part of a second per call.
         const double minTime = c.width > 2000 ? 0.05 : 0.1;
