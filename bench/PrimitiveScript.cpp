@@ -4,16 +4,11 @@
 #include "components/gradient/ColorRamp.h"
 #include "components/gradient/GradientFills.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace qel::bench {
 
 namespace {
 
 using gradfill::BandRadius;
-using gradfill::ClampToInt;
-using gradfill::RoundHalfEven;
 using gradfill::TColorRamp;
 
 TPrimitive Shape(TPrimitive::TKind kind, TRect box, TColor color) {
@@ -49,26 +44,9 @@ void Ellipses(std::vector<TPrimitive>& out, const TGradientCase& c, const TColor
 }
 
 void Fan(std::vector<TPrimitive>& out, const TGradientCase& c, const TColorRamp& ramp) {
-    const long double W = c.width;
-    const long double H = c.height;
-    const std::int64_t cx = c.width / 2;
-    const std::int64_t cy = c.height / 2;
-    const auto rad = (long double)RoundHalfEven(0.5L * std::sqrt(W * W + H * H));
-    const long double slice = std::numbers::pi_v<long double> / c.bands;
-    for (int i = 0; i < c.bands; ++i) {
-        const TColor color = ramp.Step(i, c.bands);
-        const std::int64_t sa = RoundHalfEven(std::sin(slice * i) * rad);
-        const std::int64_t ca = RoundHalfEven(std::cos(slice * i) * rad);
-        const std::int64_t sb = RoundHalfEven(std::sin(slice * (i + 1)) * rad);
-        const std::int64_t cb = RoundHalfEven(std::cos(slice * (i + 1)) * rad);
-        const TPoint centre{ClampToInt(cx), ClampToInt(cy)};
-        for (const int side : {1, -1})
-            out.push_back({TPrimitive::Triangle,
-                           {},
-                           {centre, TPoint{ClampToInt(cx + side * sa), ClampToInt(cy + ca)},
-                            TPoint{ClampToInt(cx + side * sb), ClampToInt(cy + cb)}},
-                           color,
-                           color});
+    for (const gradfill::TFanTriangle& t : gradfill::FanTriangles(c.width, c.height, c.bands)) {
+        const TColor color = ramp.Step(t.band, c.bands);
+        out.push_back({TPrimitive::Triangle, {}, t.points, color, color});
     }
 }
 

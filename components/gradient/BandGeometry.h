@@ -1,16 +1,19 @@
-// The geometry of the nested shaped fills, shared by the painter's-order
-// drawing and the row renderer so that both draw exactly the same boxes: the
-// radii of the two elliptic fills, each band's half-size, and the band boxes
-// as handed to the canvas (held at the int range, corners in canvas order).
+// The geometry of the shaped fills, shared by the painter's-order drawing and
+// the row renderer so that both draw exactly the same shapes: the radii of the
+// two elliptic fills, each band's half-size, the band boxes as handed to the
+// canvas (held at the int range, corners in canvas order), and the triangles
+// of the fan.
 #pragma once
 
 #include "toolkit/graphics/MulDiv.h"
 #include "toolkit/graphics/Types.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 namespace qel::gradfill {
 
@@ -47,5 +50,15 @@ inline TRect RectBandBox(std::int64_t cx, std::int64_t cy, std::int64_t ax, std:
     return {ClampToInt(cx - ax), ClampToInt(cy - ay), ClampToInt(cx + ax + 1),
             ClampToInt(cy + ay + 1)};
 }
+
+// One triangle of the fan, in band's colour.
+struct TFanTriangle {
+    std::array<TPoint, 3> points;
+    int band;
+};
+
+// The fan's triangles in drawing order: for band 0 up to N - 1 the right one,
+// then its mirror image on the left.
+std::vector<TFanTriangle> FanTriangles(int width, int height, int N);
 
 } // namespace qel::gradfill

@@ -23,8 +23,7 @@ TColor BandColor(bool midBand, int i, int N, const TColorRamp& ramp) {
 class TRowBands final : public TRowFill {
   public:
     TRowBands(bool midBand, int W, int H, int N, const TColorRamp& ramp)
-        : W_(W), rowPixel_(std::size_t(H)),
-          lastBrush_(BandColor(midBand, N - 1, N, ramp)) {
+        : W_(W), rowPixel_(std::size_t(H)), lastBrush_(BandColor(midBand, N - 1, N, ramp)) {
         for (int i = 0; i < N; ++i) {
             const std::uint32_t pixel = ColorToPixel(BandColor(midBand, i, N, ramp));
             for (int y = MulDiv(i, H, N); y < MulDiv(i + 1, H, N); ++y)

@@ -3,7 +3,8 @@
 // composed by the fill and then gets the vertical grid's pixels, and when the
 // fill covered it in full it is copied at once, grid and all, to the later
 // rows whose fill is the same. The fan of triangles is still drawn through the
-// canvas, and only its grid goes by rows.
+// canvas, and only its grid goes by rows: collecting its triangles' runs row
+// by row measured slower than drawing them one by one.
 #include "components/gradient/GradientFills.h"
 #include "components/gradient/RowFills.h"
 

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 namespace qel::gradfill {
 
@@ -50,16 +51,17 @@ void DrawEllipticFit(TBitmap& bitmap, int N, const TColorRamp& ramp) {
     DrawEllipseBands(bitmap, N, ramp, bitmap.GetWidth() / 2, bitmap.GetHeight() / 2);
 }
 
-void DrawRadial(TBitmap& bitmap, int N, const TColorRamp& ramp) {
-    TCanvas& canvas = bitmap.GetCanvas();
-    const long double W = bitmap.GetWidth();
-    const long double H = bitmap.GetHeight();
-    const std::int64_t cx = bitmap.GetWidth() / 2;
-    const std::int64_t cy = bitmap.GetHeight() / 2;
+std::vector<TFanTriangle> FanTriangles(int width, int height, int N) {
+    const long double W = width;
+    const long double H = height;
+    const std::int64_t cx = width / 2;
+    const std::int64_t cy = height / 2;
     const long double rad = (long double)RoundHalfEven(0.5L * std::sqrt(W * W + H * H));
     const long double slice = std::numbers::pi_v<long double> / N;
+    const TPoint centre{ClampToInt(cx), ClampToInt(cy)};
+    std::vector<TFanTriangle> triangles;
+    triangles.reserve(2 * std::size_t(std::max(N, 0)));
     for (int i = 0; i < N; ++i) {
-        UseColor(canvas, ramp.Step(i, N));
         // Angles from straight down (positive y), turning towards the right.
         const long double a = slice * i;
         const long double b = slice * (i + 1);
@@ -67,13 +69,21 @@ void DrawRadial(TBitmap& bitmap, int N, const TColorRamp& ramp) {
         const std::int64_t ca = RoundHalfEven(std::cos(a) * rad);
         const std::int64_t sb = RoundHalfEven(std::sin(b) * rad);
         const std::int64_t cb = RoundHalfEven(std::cos(b) * rad);
-        const TPoint centre{ClampToInt(cx), ClampToInt(cy)};
-        const std::array right{centre, TPoint{ClampToInt(cx + sa), ClampToInt(cy + ca)},
-                               TPoint{ClampToInt(cx + sb), ClampToInt(cy + cb)}};
-        const std::array left{centre, TPoint{ClampToInt(cx - sa), ClampToInt(cy + ca)},
-                              TPoint{ClampToInt(cx - sb), ClampToInt(cy + cb)}};
-        canvas.Polygon(right);
-        canvas.Polygon(left);
+        triangles.push_back({{centre, TPoint{ClampToInt(cx + sa), ClampToInt(cy + ca)},
+                              TPoint{ClampToInt(cx + sb), ClampToInt(cy + cb)}},
+                             i});
+        triangles.push_back({{centre, TPoint{ClampToInt(cx - sa), ClampToInt(cy + ca)},
+                              TPoint{ClampToInt(cx - sb), ClampToInt(cy + cb)}},
+                             i});
+    }
+    return triangles;
+}
+
+void DrawRadial(TBitmap& bitmap, int N, const TColorRamp& ramp) {
+    TCanvas& canvas = bitmap.GetCanvas();
+    for (const TFanTriangle& t : FanTriangles(bitmap.GetWidth(), bitmap.GetHeight(), N)) {
+        UseColor(canvas, ramp.Step(t.band, N));
+        canvas.Polygon(t.points);
     }
 }
 
