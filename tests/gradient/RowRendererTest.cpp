@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <tuple>
@@ -59,10 +60,13 @@ void ExpectSameAsReference(TGradType type, TGridMode grid, TSize size, int bands
     fill.DrawGradient(fast);
     fill.DrawGradientReference(reference);
 
-    for (int y = 0; y < size.h; ++y)
-        for (int x = 0; x < size.w; ++x)
-            ASSERT_EQ(fast.GetScanLine(y)[x], reference.GetScanLine(y)[x])
-                << "pixel (" << x << ", " << y << "), frame " << int(frame);
+    for (int y = 0; y < size.h; ++y) {
+        const std::uint32_t* got = fast.GetScanLine(y);
+        const std::uint32_t* want = reference.GetScanLine(y);
+        const auto [g, w] = std::mismatch(got, got + size.w, want);
+        ASSERT_EQ(g, got + size.w) << "pixel (" << g - got << ", " << y << "): " << std::hex << *g
+                                   << " instead of " << *w << ", frame " << std::dec << int(frame);
+    }
     const TCanvas& a = fast.GetCanvas();
     const TCanvas& b = reference.GetCanvas();
     EXPECT_EQ(a.GetBrush().GetColor(), b.GetBrush().GetColor());
