@@ -36,8 +36,10 @@ class TRowBands final : public TRowFill {
         return true;
     }
 
-    // One run per row costs less than copying a row.
-    int NextSameRow(int) const override { return -1; }
+    int NextSameRow(int y) const override {
+        const auto next = std::size_t(y) + 1;
+        return next < rowPixel_.size() && rowPixel_[next] == rowPixel_[std::size_t(y)] ? y + 1 : -1;
+    }
 
     void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
         canvas.GetBrush().SetColor(lastBrush_);
