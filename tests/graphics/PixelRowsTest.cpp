@@ -1,0 +1,35 @@
+// The plain run fill behind every span: exactly the pixels asked for, for
+// every length across the short-run and library paths, and nothing either side.
+#include "toolkit/graphics/PixelRows.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace qel {
+namespace {
+
+TEST(FillPixels, SetsExactlyTheRunForEveryLength) {
+    constexpr std::uint32_t guard = 0xDEADBEEF;
+    constexpr std::uint32_t pixel = 0xFF123456;
+    for (std::size_t offset = 0; offset < 4; ++offset) {
+        for (std::size_t count = 0; count <= 140; ++count) {
+            std::vector<std::uint32_t> memory(count + 16, guard);
+            FillPixels(memory.data() + 8 + offset, count, pixel);
+            for (std::size_t i = 0; i < memory.size(); ++i) {
+                const bool inside = i >= 8 + offset && i < 8 + offset + count;
+                ASSERT_EQ(memory[i], inside ? pixel : guard)
+                    << "length " << count << ", offset " << offset << ", index " << i;
+            }
+        }
+    }
+}
+
+TEST(ColorToPixel, IsTheCanvasPixelOfPlainAndSystemColours) {
+    EXPECT_EQ(ColorToPixel(0x00336699), 0xFF996633u);
+    EXPECT_EQ(ColorToPixel(clBtnFace), ColorToPixel(ColorToRGB(clBtnFace)));
+}
+
+} // namespace
+} // namespace qel
