@@ -3,6 +3,7 @@
 #include "toolkit/graphics/raster/IntMath.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace qel::raster {
@@ -62,13 +63,20 @@ void PolygonFillSpans(std::span<const Point64> points, const Box& clip, SpanList
     crossingsOf.reserve(edges.size());
     for (const Edge& e : edges)
         crossingsOf.emplace_back(e, std::max(e.top.y, rowBegin));
+    if (rowBegin < rowEnd) // most rows of most polygons make one span
+        spans.reserve(spans.size() + std::size_t(rowEnd - rowBegin));
     std::vector<Coord> crossings;
     for (Coord y = rowBegin; y < rowEnd; ++y) {
         crossings.clear();
         for (std::size_t i = 0; i < edges.size(); ++i)
             if (edges[i].top.y <= y && y < edges[i].bottom.y)
                 crossings.push_back(crossingsOf[i].Take());
-        std::sort(crossings.begin(), crossings.end());
+        if (crossings.size() == 2) {
+            if (crossings[1] < crossings[0])
+                std::swap(crossings[0], crossings[1]);
+        } else {
+            std::sort(crossings.begin(), crossings.end());
+        }
         for (std::size_t k = 0; k + 1 < crossings.size(); k += 2)
             AddRowSpan(spans, clip, y, crossings[k], crossings[k + 1]);
     }
