@@ -18,6 +18,8 @@ namespace qel::gradfill {
 
 namespace {
 
+constexpr std::uint32_t kWhitePixel = 0xFFFFFFFFu;
+
 bool HasPlainCanvas(const TBitmap& bitmap) {
     const TCanvas& canvas = bitmap.GetCanvas();
     const TPen& pen = canvas.GetPen();
@@ -74,6 +76,10 @@ bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorR
     const std::unique_ptr<TRowFill> fill = MakeRowFill(type, bitmap, N, ramp);
     if (!fill)
         DrawFill(bitmap, type, N, ramp);
+    // Every row below is written in full, so a new bitmap need not be whitened
+    // first: a composed row is whitened while it is at hand, where the fill
+    // may leave pixels untouched.
+    const bool whitenComposedRows = fill && bitmap.ClaimPendingWhite();
     // Rows already given their final pixels as copies of an earlier one.
     std::vector<bool> copied(std::size_t(H), false);
     const auto underHorizontalLine = [&](int y) { return horizontal && y % 2 == 0; };
@@ -85,6 +91,8 @@ bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorR
             FillPixels(row, std::size_t(W), grid);
             continue;
         }
+        if (whitenComposedRows)
+            FillPixels(row, std::size_t(W), kWhitePixel);
         const bool complete = fill && fill->ComposeRow(y, row);
         if (vertical)
             for (int x = 0; x < W; x += 2)

@@ -3,7 +3,8 @@
 // sizes from one pixel to the demo panel and band counts from 1 to 255, both
 // give the same pixels and leave the bitmap's canvas in the same state. The
 // bitmaps start with a pattern, not white, so that a pixel one path leaves
-// alone and the other overwrites shows.
+// alone and the other overwrites shows; new bitmaps, whose white is written
+// only when first reached, are checked as well.
 #include "GradientTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -40,8 +41,10 @@ void Patterned(TBitmap& b, int w, int h) {
 
 using Case = std::tuple<TGradType, TGridMode, TSize, int>;
 
-void ExpectSameAsReference(TGradType type, TGridMode grid, TSize size, int bands,
-                           TFrameStyle frame) {
+enum class TStart { Patterned, New };
+
+void ExpectSameAsReference(TGradType type, TGridMode grid, TSize size, int bands, TFrameStyle frame,
+                           TStart start = TStart::Patterned) {
     TGradFill fill(nullptr);
     fill.SetWidth(size.w);
     fill.SetHeight(size.h);
@@ -55,8 +58,13 @@ void ExpectSameAsReference(TGradType type, TGridMode grid, TSize size, int bands
 
     TBitmap fast;
     TBitmap reference;
-    Patterned(fast, size.w, size.h);
-    Patterned(reference, size.w, size.h);
+    if (start == TStart::Patterned) {
+        Patterned(fast, size.w, size.h);
+        Patterned(reference, size.w, size.h);
+    } else {
+        fast.SetSize(size.w, size.h);
+        reference.SetSize(size.w, size.h);
+    }
     fill.DrawGradient(fast);
     fill.DrawGradientReference(reference);
 
@@ -93,6 +101,16 @@ INSTANTIATE_TEST_SUITE_P(AllFills, RowRendererTest,
                          ::testing::Combine(::testing::ValuesIn(Fills), ::testing::ValuesIn(Grids),
                                             ::testing::ValuesIn(Sizes), ::testing::ValuesIn(Bands)),
                          CaseName);
+
+// On a new bitmap the row renderer writes the white itself where the fill
+// leaves pixels untouched, as the canvas sees it.
+TEST(RowRenderer, NewBitmapMatchesThePaintersOrderDrawing) {
+    for (const TGradType type : Fills)
+        for (const TGridMode grid : Grids)
+            for (const TSize size : {TSize{1, 1}, TSize{5, 7}, TSize{160, 3}, TSize{40, 31}})
+                for (const int bands : {1, 3, 255})
+                    ExpectSameAsReference(type, grid, size, bands, fsNone, TStart::New);
+}
 
 // Values outside the enumerations draw no fill or no grid on either path.
 TEST(RowRenderer, OutOfRangeFillTypeAndGridModeMatchThePaintersOrderDrawing) {

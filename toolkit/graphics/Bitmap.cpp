@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 #include <string>
+#include <utility>
 
 #include <QFile>
 #include <QImage>
@@ -88,15 +89,21 @@ void TBitmap::SetSize(int width, int height) {
     } catch (const std::bad_alloc&) {
         throw EOutOfResources("Out of memory for a bitmap of " + size + " pixels");
     }
-    FillPixels(pixels.get(), std::size_t(count), kWhite);
     const int keptWidth = std::min(width, width_);
     const int keptHeight = std::min(height, height_);
-    for (int y = 0; y < keptHeight; ++y)
-        std::copy_n(GetScanLine(y), keptWidth, pixels.get() + std::size_t(y) * width);
-    pixels_ = std::move(pixels);
-    width_ = width;
-    height_ = height;
-    canvas_.SetSurface({pixels_.get(), width_, height_, width_});
+    if (pendingWhite_ || keptWidth == 0 || keptHeight == 0) {
+        // Nothing but white to keep.
+        Adopt(std::move(pixels), width, height, true);
+        return;
+    }
+    for (int y = 0; y < keptHeight; ++y) {
+        std::uint32_t* row = pixels.get() + std::size_t(y) * std::size_t(width);
+        std::copy_n(GetScanLine(y), keptWidth, row);
+        FillPixels(row + keptWidth, std::size_t(width - keptWidth), kWhite);
+    }
+    FillPixels(pixels.get() + std::size_t(keptHeight) * std::size_t(width),
+               std::size_t(height - keptHeight) * std::size_t(width), kWhite);
+    Adopt(std::move(pixels), width, height, false);
 }
 
 void TBitmap::Assign(const TBitmap& source) {
@@ -104,11 +111,27 @@ void TBitmap::Assign(const TBitmap& source) {
         return;
     const std::size_t count = std::size_t(source.width_) * std::size_t(source.height_);
     auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
-    std::copy_n(source.pixels_.get(), count, pixels.get());
+    if (!source.pendingWhite_)
+        std::copy_n(source.pixels_.get(), count, pixels.get());
+    Adopt(std::move(pixels), source.width_, source.height_, source.pendingWhite_);
+}
+
+bool TBitmap::ClaimPendingWhite() {
+    return std::exchange(pendingWhite_, false);
+}
+
+void TBitmap::WhitenPending() const {
+    FillPixels(pixels_.get(), std::size_t(width_) * std::size_t(height_), kWhite);
+    pendingWhite_ = false;
+}
+
+void TBitmap::Adopt(std::unique_ptr<std::uint32_t[]> pixels, int width, int height,
+                    bool pendingWhite) {
     pixels_ = std::move(pixels);
-    width_ = source.width_;
-    height_ = source.height_;
-    canvas_.SetSurface({pixels_.get(), width_, height_, width_});
+    width_ = width;
+    height_ = height;
+    pendingWhite_ = pendingWhite && width > 0 && height > 0;
+    canvas_.SetSurface({pixels_.get(), width_, height_, width_}, [this] { WhitenIfPending(); });
 }
 
 void TBitmap::SaveToFile(const std::string& path) const {

@@ -5,6 +5,10 @@
 // solid brush and the default font. Resizing keeps the overlapping pixels and
 // fills new ones with white. A negative size counts as 0; a size that cannot be
 // allocated throws EOutOfResources and leaves the bitmap as it was.
+//
+// New pixels are white for every reader, but they are whitened only when
+// something first reaches them (a scan line, a canvas primitive, a copy or a
+// save), so that a bitmap drawn over in full is written once, not twice.
 #pragma once
 
 #include "toolkit/graphics/Canvas.h"
@@ -39,11 +43,19 @@ class TBitmap {
 
     // Row y of pixels 0xFFRRGGBB; y must be in 0..Height-1.
     std::uint32_t* GetScanLine(int y) {
+        WhitenIfPending();
         return pixels_.get() + std::size_t(y) * std::size_t(width_);
     }
     const std::uint32_t* GetScanLine(int y) const {
+        WhitenIfPending();
         return pixels_.get() + std::size_t(y) * std::size_t(width_);
     }
+
+    // For a renderer that writes every pixel of every row before anything else
+    // reaches the bitmap: true when the pixels are still to be whitened, and
+    // then the caller writes white itself wherever its drawing leaves a pixel
+    // untouched. Either way the bitmap no longer whitens them.
+    bool ClaimPendingWhite();
 
     // Copies size and pixels (not the canvas state).
     void Assign(const TBitmap& source);
@@ -53,9 +65,19 @@ class TBitmap {
     void SaveToFile(const std::string& path) const;
 
   private:
+    void WhitenIfPending() const {
+        if (pendingWhite_)
+            WhitenPending();
+    }
+    void WhitenPending() const;
+    void Adopt(std::unique_ptr<std::uint32_t[]> pixels, int width, int height, bool pendingWhite);
+
     int width_ = 0;
     int height_ = 0;
     std::unique_ptr<std::uint32_t[]> pixels_;
+    // Whitening only writes what every reader must see anyway, so readers
+    // through the const interface may do it.
+    mutable bool pendingWhite_ = false;
     TCanvas canvas_;
 };
 

@@ -100,10 +100,11 @@ void StrokePath(const TPixelSurface& surface, const Box& clip, const TPen& pen,
 
 } // namespace
 
-void TCanvas::SetSurface(const TPixelSurface& surface) {
+void TCanvas::SetSurface(const TPixelSurface& surface, std::function<void()> beforeAccess) {
     const bool usable = surface.Bits != nullptr && surface.Width > 0 && surface.Height > 0 &&
                         surface.Stride >= surface.Width;
     surface_ = usable ? surface : TPixelSurface{};
+    beforeAccess_ = usable ? std::move(beforeAccess) : std::function<void()>{};
     origin_ = {};
     clip_ = {0, 0, surface_.Width, surface_.Height};
 }
@@ -129,12 +130,14 @@ void TCanvas::MoveTo(int x, int y) {
 }
 
 void TCanvas::LineTo(int x, int y) {
+    PrepareSurface();
     const Point64 ends[] = {ToSurface(origin_, penPos_.x, penPos_.y), ToSurface(origin_, x, y)};
     StrokePath(surface_, BoxOf(clip_), pen_, ends, false);
     penPos_ = {x, y};
 }
 
 void TCanvas::FillRect(const TRect& r) {
+    PrepareSurface();
     if (brush_.GetStyle() == bsClear)
         return;
     const Point64 a = ToSurface(origin_, r.Left, r.Top);
@@ -143,6 +146,7 @@ void TCanvas::FillRect(const TRect& r) {
 }
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
+    PrepareSurface();
     const Box box = NormalisedBox(origin_, x1, y1, x2, y2);
     const Box clip = BoxOf(clip_);
     if (box.Empty() || clip.Empty())
@@ -169,6 +173,7 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    PrepareSurface();
     const Box box = NormalisedBox(origin_, x1, y1, x2, y2);
     const Box clip = BoxOf(clip_);
     if (box.Empty() || clip.Empty())
@@ -185,6 +190,7 @@ void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Polygon(std::span<const TPoint> points) {
+    PrepareSurface();
     const Box clip = BoxOf(clip_);
     if (points.empty() || clip.Empty())
         return;
@@ -202,6 +208,7 @@ void TCanvas::Polygon(std::span<const TPoint> points) {
 }
 
 TColor TCanvas::GetPixel(int x, int y) const {
+    PrepareSurface();
     const Point64 p = ToSurface(origin_, x, y);
     if (p.x < clip_.Left || p.x >= clip_.Right || p.y < clip_.Top || p.y >= clip_.Bottom)
         return -1;
@@ -209,6 +216,7 @@ TColor TCanvas::GetPixel(int x, int y) const {
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color) {
+    PrepareSurface();
     const Point64 p = ToSurface(origin_, x, y);
     if (p.x < clip_.Left || p.x >= clip_.Right || p.y < clip_.Top || p.y >= clip_.Bottom)
         return;

@@ -27,6 +27,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -48,8 +49,14 @@ class TCanvas {
     TCanvas& operator=(const TCanvas&) = delete;
 
     // Points the canvas at pixel memory; origin (0, 0), clip = whole surface.
-    void SetSurface(const TPixelSurface& surface);
-    const TPixelSurface& GetSurface() const { return surface_; }
+    // The owner of memory that is made ready lazily passes beforeAccess, which
+    // the canvas calls once per primitive before it reads or writes a pixel,
+    // and before it hands the surface out.
+    void SetSurface(const TPixelSurface& surface, std::function<void()> beforeAccess = {});
+    const TPixelSurface& GetSurface() const {
+        PrepareSurface();
+        return surface_;
+    }
     // Canvas point (0, 0) lands on surface point origin.
     void SetOrigin(TPoint origin) { origin_ = origin; }
     TPoint GetOrigin() const { return origin_; }
@@ -97,7 +104,13 @@ class TCanvas {
     void DrawTransparent(int x, int y, const TBitmap& bitmap, TColor transparentColor);
 
   private:
+    void PrepareSurface() const {
+        if (beforeAccess_)
+            beforeAccess_();
+    }
+
     TPixelSurface surface_;
+    std::function<void()> beforeAccess_;
     TPoint origin_;
     TRect clip_; // in surface coordinates, already inside the surface
     TPoint penPos_;

@@ -51,6 +51,7 @@ void CopyRows(const TPixelSurface& surface, const TRect& clip, TPoint origin, in
 } // namespace
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
+    PrepareSurface();
     CopyRows(surface_, clip_, origin_, x, y, bitmap,
              [](std::uint32_t* to, const std::uint32_t* from, std::size_t count) {
                  std::memcpy(to, from, count * sizeof(std::uint32_t));
@@ -58,6 +59,7 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
 }
 
 void TCanvas::DrawTransparent(int x, int y, const TBitmap& bitmap, TColor transparentColor) {
+    PrepareSurface();
     const std::uint32_t transparent = raster::ToPixel(transparentColor);
     CopyRows(surface_, clip_, origin_, x, y, bitmap,
              [transparent](std::uint32_t* to, const std::uint32_t* from, std::size_t count) {

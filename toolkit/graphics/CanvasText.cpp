@@ -75,6 +75,7 @@ int TCanvas::TextWidth(const std::string& text) const {
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
+    PrepareSurface();
     const Coord width = TextWidth(text);
     const Coord height = TextHeight(text);
     FillRect(Rect(x, y, ClampToInt(x + width), ClampToInt(y + height)));
@@ -83,6 +84,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 }
 
 void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
+    PrepareSurface();
     RequireApplication();
     FillRect(r);
     const Box area = raster::Intersect({Coord(r.Left) + origin_.x, Coord(r.Top) + origin_.y,
