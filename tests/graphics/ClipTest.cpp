@@ -95,5 +95,39 @@ TEST(CanvasWithoutSurface, DrawsNothingAndReadsNothing) {
     EXPECT_TRUE(canvas.GetClipRect().IsEmpty());
 }
 
+// A sloping line drawn once per strip of rows, or of columns, with the clip
+// set to the strip gives the pixels of the line drawn whole: the clip narrows
+// the stepping to the strip without moving a pixel.
+TEST(LineClip, LineDrawnStripByStripEqualsTheWholeLine) {
+    struct Line {
+        TPoint a, b;
+    };
+    const Line lines[] = {{{1, 2}, {37, 9}},  {{37, 9}, {1, 2}},     {{2, 28}, {38, 3}},
+                          {{38, 3}, {2, 28}}, {{5, 0}, {12, 29}},    {{12, 29}, {5, 0}},
+                          {{30, 1}, {3, 27}}, {{-50, -7}, {90, 40}}, {{0, 0}, {39, 29}}};
+    constexpr int kW = 40;
+    constexpr int kH = 30;
+    for (const Line& line : lines) {
+        TBitmap whole;
+        test::MakeWhite(whole, kW, kH);
+        whole.GetCanvas().MoveTo(line.a.x, line.a.y);
+        whole.GetCanvas().LineTo(line.b.x, line.b.y);
+        for (const bool rows : {true, false}) {
+            TBitmap strips;
+            test::MakeWhite(strips, kW, kH);
+            TCanvas& canvas = strips.GetCanvas();
+            for (int from = 0; from < (rows ? kH : kW); from += 3) {
+                canvas.SetClipRect(rows ? Rect(0, from, kW, from + 3)
+                                        : Rect(from, 0, from + 3, kH));
+                canvas.MoveTo(line.a.x, line.a.y);
+                canvas.LineTo(line.b.x, line.b.y);
+            }
+            EXPECT_EQ(PictureOf(strips), PictureOf(whole))
+                << line.a.x << "," << line.a.y << " to " << line.b.x << "," << line.b.y
+                << (rows ? " in rows" : " in columns");
+        }
+    }
+}
+
 } // namespace
 } // namespace qel
