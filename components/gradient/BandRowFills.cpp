@@ -31,7 +31,8 @@ class TRowBands final : public TRowFill {
         }
     }
 
-    bool ComposeRow(int y, std::uint32_t* row) override {
+    // The bands cover every row in full.
+    bool ComposeRow(int y, std::uint32_t* row, std::optional<std::uint32_t>) override {
         FillPixels(row, std::size_t(W_), rowPixel_[std::size_t(y)]);
         return true;
     }
@@ -63,7 +64,7 @@ class TColumnBands final : public TRowFill {
         }
     }
 
-    bool ComposeRow(int, std::uint32_t* row) override {
+    bool ComposeRow(int, std::uint32_t* row, std::optional<std::uint32_t>) override {
         std::copy(row_.begin(), row_.end(), row);
         return true;
     }

@@ -42,7 +42,8 @@ class TDiagonalGrid final : public TRowFill {
         }
     }
 
-    bool ComposeRow(int y, std::uint32_t* row) override {
+    // The two half fills cover every row in full.
+    bool ComposeRow(int y, std::uint32_t* row, std::optional<std::uint32_t>) override {
         // Two pixels per store: the even column's and the row's own.
         constexpr bool little = std::endian::native == std::endian::little;
         const std::uint64_t odd = std::uint64_t(rowPixel_[std::size_t(y)]) << (little ? 32 : 0);

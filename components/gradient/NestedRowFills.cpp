@@ -99,7 +99,7 @@ class TNestedEllipses final : public TRowFill {
             background_ = ColorToPixel(*background);
     }
 
-    bool ComposeRow(int y, std::uint32_t* row) override {
+    bool ComposeRow(int y, std::uint32_t* row, std::optional<std::uint32_t> uncovered) override {
         TRowRings rings(row, W_);
         // Once the row is covered, the bands further out cannot show on it.
         for (std::size_t i = FirstBandWithRow(bands_, y); i < bands_.size() && !rings.CoversRow();
@@ -107,6 +107,8 @@ class TNestedEllipses final : public TRowFill {
             rings.Add(rows_[i].Row(y), bands_[i].pixel);
         if (background_)
             rings.Add({0, W_ - 1}, *background_);
+        if (uncovered)
+            rings.Add({0, W_ - 1}, *uncovered);
         return rings.CoversRow();
     }
 
@@ -137,11 +139,13 @@ class TNestedRectangles final : public TRowFill {
         });
     }
 
-    bool ComposeRow(int y, std::uint32_t* row) override {
+    bool ComposeRow(int y, std::uint32_t* row, std::optional<std::uint32_t> uncovered) override {
         TRowRings rings(row, W_);
         for (std::size_t i = FirstBandWithRow(bands_, y); i < bands_.size() && !rings.CoversRow();
              ++i)
             rings.Add({bands_[i].box.Left, std::int64_t(bands_[i].box.Right) - 1}, bands_[i].pixel);
+        if (uncovered)
+            rings.Add({0, W_ - 1}, *uncovered);
         return rings.CoversRow();
     }
 

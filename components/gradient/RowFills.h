@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace qel {
 class TBitmap;
@@ -22,9 +23,10 @@ class TRowFill {
     virtual ~TRowFill() = default;
 
     // Writes the fill's pixels of row y (W pixels); pixels the fill does not
-    // cover keep what they hold. Returns whether the fill covered the whole
-    // row. Rows come in increasing order, some of them skipped.
-    virtual bool ComposeRow(int y, std::uint32_t* row) = 0;
+    // cover are set to uncovered when it is given, and otherwise keep what
+    // they hold. Returns whether the whole row was written. Rows come in
+    // increasing order, some of them skipped.
+    virtual bool ComposeRow(int y, std::uint32_t* row, std::optional<std::uint32_t> uncovered) = 0;
 
     // A later row whose fill is the same as row y's, or -1. When row y was
     // covered in full, the renderer copies it there while it is at hand,

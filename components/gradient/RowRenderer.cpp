@@ -12,6 +12,7 @@
 #include "toolkit/graphics/PixelRows.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace qel::gradfill {
@@ -77,9 +78,9 @@ bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorR
     if (!fill)
         DrawFill(bitmap, type, N, ramp);
     // Every row below is written in full, so a new bitmap need not be whitened
-    // first: a composed row is whitened while it is at hand, where the fill
-    // may leave pixels untouched.
-    const bool whitenComposedRows = fill && bitmap.ClaimPendingWhite();
+    // first: the fill writes the white itself where it leaves a row untouched.
+    const std::optional<std::uint32_t> uncovered =
+        fill && bitmap.ClaimPendingWhite() ? std::optional(kWhitePixel) : std::nullopt;
     // Rows already given their final pixels as copies of an earlier one.
     std::vector<bool> copied(std::size_t(H), false);
     const auto underHorizontalLine = [&](int y) { return horizontal && y % 2 == 0; };
@@ -91,9 +92,7 @@ bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorR
             FillPixels(row, std::size_t(W), grid);
             continue;
         }
-        if (whitenComposedRows)
-            FillPixels(row, std::size_t(W), kWhitePixel);
-        const bool complete = fill && fill->ComposeRow(y, row);
+        const bool complete = fill && fill->ComposeRow(y, row, uncovered);
         if (vertical)
             for (int x = 0; x < W; x += 2)
                 row[x] = grid;
