@@ -15,13 +15,21 @@ function(qel_add_library name)
   set_property(GLOBAL APPEND PROPERTY QEL_EXPORTED_TARGETS ${name})
 endfunction()
 
-# qel_add_gtest(<name> SOURCES ... DEPS ...)
+# qel_add_gtest(<name> [AS_ONE_TEST] SOURCES ... DEPS ...)
 # One test executable; every test in it is registered with CTest. Tests that
 # touch widgets run under Qt's offscreen platform, so no display is needed.
+# AS_ONE_TEST registers the whole executable as a single CTest test instead:
+# for tables of thousands of cases, which then run in one process rather than
+# one process each (the output still names every failing case).
 function(qel_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "AS_ONE_TEST" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  if(ARG_AS_ONE_TEST)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    return()
+  endif()
   include(GoogleTest)
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
