@@ -147,6 +147,12 @@ TEST_F(FormLayoutTest, AWrittenFormReadsBackToTheSameText) {
     TSmallForm form(nullptr);
     ReadLayout(form, smallLayout);
     const std::string written = WriteLayout(form);
+    // A form stores its client size, not its frame size, which the platform decides.
+    EXPECT_EQ(written.rfind("object Small: TSmallForm\n  Left = 423\n  Top = 273\n"
+                            "  Caption = 'Small form'\n",
+                            0),
+              0u)
+        << written;
     // A control following its parent's font stores none of it.
     EXPECT_NE(written.find("    Font.Name = 'Times New Roman'\n"), std::string::npos);
     EXPECT_EQ(written.find("object Box: TComboBox\n    Left = 8\n    Top = 40\n    Width = 161\n"

@@ -260,6 +260,13 @@ template <class C> class TClassBuilder {
             std::move(name), std::move(get), std::move(set), &detail::ToInt32,
             [](const int& v) { return TLayoutValue::Int(v); }, def);
     }
+    // An integer a layout may set but the writer never writes, because it
+    // follows from other properties (a form's frame size from its client size).
+    TClassBuilder& DerivedInteger(std::string name, Getter<int> get, Setter<int> set) {
+        return Add<int>(
+            std::move(name), std::move(get), std::move(set), &detail::ToInt32,
+            [](const int& v) { return TLayoutValue::Int(v); }, {}, [](const C&) { return false; });
+    }
     TClassBuilder& Boolean(std::string name, Getter<bool> get, Setter<bool> set,
                            std::optional<bool> def = {}) {
         return Add<bool>(

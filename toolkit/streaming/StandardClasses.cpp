@@ -86,6 +86,9 @@ void RegisterBases() {
 void RegisterForm() {
     // Forms are the roots of layouts, never created by one.
     TClassBuilder<TForm>("TForm", "TWinControl", false)
+        // The frame size depends on the platform's frame; the client size is stored.
+        .DerivedInteger("Width", &TForm::GetWidth, &TForm::SetWidth)
+        .DerivedInteger("Height", &TForm::GetHeight, &TForm::SetHeight)
         .String("Caption", &TForm::GetCaption, &TForm::SetCaption)
         .Enum<TFormBorderStyle>("BorderStyle", &TForm::GetBorderStyle, &TForm::SetBorderStyle,
                                 borderStyleNames, bsSizeable)
