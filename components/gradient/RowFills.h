@@ -38,8 +38,9 @@ class TRowFill {
     virtual void LeaveCanvasAsDrawn(TCanvas& canvas) const = 0;
 };
 
-// The row fill of a type, or nullptr for what is drawn through the canvas: the
-// fan of triangles, values outside the enumeration, and no bands (N < 1).
+// The row fill of a type, or nullptr for what is drawn through the canvas:
+// values outside the enumeration, no bands (N < 1), and fans too large for
+// 64-bit row stepping.
 std::unique_ptr<TRowFill> MakeRowFill(TGradType type, const TBitmap& bitmap, int N,
                                       const TColorRamp& ramp);
 
@@ -49,5 +50,6 @@ std::unique_ptr<TRowFill> MakeBandRowFill(TGradType type, int W, int H, int N,
 std::unique_ptr<TRowFill> MakeNestedRowFill(TGradType type, int W, int H, int N,
                                             const TColorRamp& ramp);
 std::unique_ptr<TRowFill> MakeDiagonalGridRowFill(int W, int H, const TColorRamp& ramp);
+std::unique_ptr<TRowFill> MakeFanRowFill(int W, int H, int N, const TColorRamp& ramp);
 
 } // namespace qel::gradfill

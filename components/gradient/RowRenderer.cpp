@@ -2,9 +2,7 @@
 // visit. A row under a horizontal grid line is only the line; any other row is
 // composed by the fill and then gets the vertical grid's pixels, and when the
 // fill covered it in full it is copied at once, grid and all, to the later
-// rows whose fill is the same. The fan of triangles is still drawn through the
-// canvas, and only its grid goes by rows: collecting its triangles' runs row
-// by row measured slower than drawing them one by one.
+// rows whose fill is the same.
 #include "components/gradient/GradientFills.h"
 #include "components/gradient/RowFills.h"
 
@@ -59,6 +57,8 @@ std::unique_ptr<TRowFill> MakeRowFill(TGradType type, const TBitmap& bitmap, int
         return MakeNestedRowFill(type, W, H, N, ramp);
     case gtDiagGrid:
         return MakeDiagonalGridRowFill(W, H, ramp);
+    case gtRadial:
+        return MakeFanRowFill(W, H, N, ramp);
     default:
         return nullptr;
     }

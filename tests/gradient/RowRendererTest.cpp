@@ -112,6 +112,22 @@ TEST(RowRenderer, NewBitmapMatchesThePaintersOrderDrawing) {
                     ExpectSameAsReference(type, grid, size, bands, fsNone, TStart::New);
 }
 
+// The fan by rows: every small size, so that odd and even sides and radii that
+// round from an exact half (3 x 4, 5 x 12, 8 x 15, 20 x 21) all meet every
+// band count whose rays and chords fall differently; then larger and lopsided
+// sizes, with and without a grid, and the largest side still stepped by rows.
+TEST(RowRenderer, FanMatchesThePaintersOrderDrawing) {
+    for (int w = 1; w <= 24; ++w)
+        for (int h = 1; h <= 24; ++h)
+            for (const int bands : {1, 2, 3, 6, 255})
+                ExpectSameAsReference(gtRadial, gmNone, {w, h}, bands, fsNone);
+    for (const TSize size :
+         {TSize{640, 480}, TSize{1001, 37}, TSize{33, 999}, TSize{801, 601}, TSize{1 << 20, 3}})
+        for (const int bands : {1, 2, 3, 6, 255})
+            for (const TGridMode grid : {gmNone, gmBoth})
+                ExpectSameAsReference(gtRadial, grid, size, bands, fsNone);
+}
+
 // Values outside the enumerations draw no fill or no grid on either path.
 TEST(RowRenderer, OutOfRangeFillTypeAndGridModeMatchThePaintersOrderDrawing) {
     for (const TSize size : {TSize{1, 1}, TSize{5, 7}, TSize{40, 31}}) {
