@@ -14,6 +14,7 @@
 #include "components/gradient/RowFills.h"
 
 #include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/IntMath.h"
 #include "toolkit/graphics/PixelRows.h"
 
 #include <algorithm>
@@ -33,42 +34,8 @@ using Coord = std::int64_t;
 
 constexpr int kLargestSide = 1 << 20;
 
-Coord FloorDiv(Coord numerator, Coord divisor) {
-    Coord q = numerator / divisor;
-    if (numerator % divisor != 0 && numerator < 0)
-        --q;
-    return q;
-}
-
-Coord CeilDiv(Coord numerator, Coord divisor) {
-    return -FloorDiv(-numerator, divisor);
-}
-
-// floor((numerator + k * step) / divisor) for k = 0, 1, 2, ...; divisor > 0.
-class TFloorSteps {
-  public:
-    TFloorSteps() = default;
-    TFloorSteps(Coord numerator, Coord step, Coord divisor)
-        : quotient_(FloorDiv(numerator, divisor)), remainder_(numerator - quotient_ * divisor),
-          stepQuotient_(FloorDiv(step, divisor)), stepRemainder_(step - stepQuotient_ * divisor),
-          divisor_(divisor) {}
-    Coord Quotient() const { return quotient_; }
-    void Next() {
-        quotient_ += stepQuotient_;
-        remainder_ += stepRemainder_;
-        if (remainder_ >= divisor_) {
-            remainder_ -= divisor_;
-            ++quotient_;
-        }
-    }
-
-  private:
-    Coord quotient_ = 0;
-    Coord remainder_ = 0;
-    Coord stepQuotient_ = 0;
-    Coord stepRemainder_ = 0;
-    Coord divisor_ = 1;
-};
+using raster::CeilDiv;
+using raster::FloorDivSteps;
 
 struct TPoint64 {
     Coord x;
@@ -102,7 +69,7 @@ class TEdgeStepper {
             // ceil(x - 1/2) at the row's centre line is minus the floor of
             // the negated numerator over 2dy.
             crossing_ =
-                TFloorSteps(-(2 * dy * a.x + (2 * (y_ - a.y) + 1) * dx - dy), -2 * dx, 2 * dy);
+                FloorDivSteps(-(2 * dy * a.x + (2 * (y_ - a.y) + 1) * dx - dy), -2 * dx, 2 * dy);
         }
         const Coord n = std::max<Coord>(std::llabs(dx), dy);
         if (n == 0) {
@@ -110,7 +77,7 @@ class TEdgeStepper {
         } else if (dy > std::llabs(dx)) {
             // One pixel a row: x = a.x + round(t dx / n), halves down.
             outline_ = Outline::OnePerRow;
-            minor_ = TFloorSteps(2 * (y_ - a.y) * dx + n - 1, 2 * dx, 2 * n);
+            minor_ = FloorDivSteps(2 * (y_ - a.y) * dx + n - 1, 2 * dx, 2 * n);
             x0_ = a.x;
         } else {
             // Pixels t = 0..n at x = a.x + su t, y = a.y + round(t dy / n),
@@ -121,8 +88,9 @@ class TEdgeStepper {
             su_ = dx > 0 ? 1 : -1;
             x0_ = a.x;
             const Coord r = y_ - a.y;
-            t_ = dy == 0 || r == 0 ? 0 : std::max<Coord>(0, CeilDiv(2 * n * r - n + 1, 2 * dy));
-            minor_ = TFloorSteps(2 * t_ * dy + n - 1, 2 * dy, 2 * n);
+            t_ = dy == 0 || r == 0 ? 0
+                                   : std::max<Coord>(0, Coord(CeilDiv(2 * n * r - n + 1, 2 * dy)));
+            minor_ = FloorDivSteps(2 * t_ * dy + n - 1, 2 * dy, 2 * n);
             minorBase_ = a.y;
         }
     }
@@ -188,9 +156,9 @@ class TEdgeStepper {
     Coord top_ = 0;
     Coord bottom_ = 0;
     Coord y_ = 0;
-    TFloorSteps crossing_;
+    FloorDivSteps crossing_;
     Outline outline_ = Outline::None;
-    TFloorSteps minor_;
+    FloorDivSteps minor_;
     Coord x0_ = 0;
     Coord minorBase_ = 0;
     Coord n_ = 0;

@@ -1,5 +1,6 @@
-// Internal to the rasteriser: exact integer helpers on 128-bit values, so that
-// products of two 64-bit coordinates never overflow.
+// Exact integer helpers on 128-bit values, so that products of two 64-bit
+// coordinates never overflow: the rasteriser's arithmetic, shared with the
+// renderers that step the same geometry row by row.
 #pragma once
 
 #include <cmath>
@@ -28,6 +29,7 @@ inline Int128 CeilDiv(Int128 numerator, Int128 divisor) {
 // every quotient fits in 64 bits.
 class FloorDivSteps {
   public:
+    FloorDivSteps() = default;
     FloorDivSteps(Int128 numerator, Int128 step, std::int64_t divisor)
         : quotient_(std::int64_t(FloorDiv(numerator, divisor))),
           remainder_(std::int64_t(numerator - Int128(quotient_) * divisor)),
@@ -46,11 +48,11 @@ class FloorDivSteps {
     }
 
   private:
-    std::int64_t quotient_;
-    std::int64_t remainder_; // 0 <= remainder_ < divisor_
-    std::int64_t stepQuotient_;
-    std::int64_t stepRemainder_; // 0 <= stepRemainder_ < divisor_
-    std::int64_t divisor_;
+    std::int64_t quotient_ = 0;
+    std::int64_t remainder_ = 0; // 0 <= remainder_ < divisor_
+    std::int64_t stepQuotient_ = 0;
+    std::int64_t stepRemainder_ = 0; // 0 <= stepRemainder_ < divisor_
+    std::int64_t divisor_ = 1;
 };
 
 // Largest r with r * r <= value.
