@@ -38,13 +38,15 @@ class FloorDivSteps {
 
     std::int64_t Quotient() const { return quotient_; }
     bool Exact() const { return remainder_ == 0; }
+    // Whether the numerator is one short of a multiple of the divisor.
+    bool OneShortOfExact() const { return remainder_ == divisor_ - 1; }
+    // Without a branch: whether the remainder carries is as good as random
+    // for most steps, and a mispredicted jump costs more than the masking.
     void Next() {
-        quotient_ += stepQuotient_;
         remainder_ += stepRemainder_;
-        if (remainder_ >= divisor_) {
-            remainder_ -= divisor_;
-            ++quotient_;
-        }
+        const std::int64_t carry = -std::int64_t(remainder_ >= divisor_);
+        remainder_ -= divisor_ & carry;
+        quotient_ += stepQuotient_ - carry;
     }
 
   private:

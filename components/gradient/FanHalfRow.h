@@ -1,0 +1,55 @@
+// One side of the fan on one row. Ray k of the side ends where triangle k
+// begins and chord i closes triangle i; the side's triangles are drawn in
+// band order, so a pixel shows the highest band whose triangle covers it.
+// Inside a side the triangles' insides never overlap, so a row is written
+// once, inside by inside, and then each outline run only where it beats the
+// inside under it.
+#pragma once
+
+#include "components/gradient/EdgeRows.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qel::gradfill {
+
+// The bands whose triangles reach the row, [from, to), and of those the ones
+// whose chord reaches it, [chordsFrom, chordsTo).
+struct TBandsOnRow {
+    int from = 0;
+    int to = 0;
+    int chordsFrom = 0;
+    int chordsTo = 0;
+};
+
+class THalfFanRow {
+  public:
+    // For bands 0..N-1: rays 0..N and chords 0..N-1.
+    explicit THalfFanRow(int N);
+
+    TEdgeRow& Ray(int k) { return rays_[std::size_t(k)]; }
+    TEdgeRow& Chord(int i) { return chords_[std::size_t(i)]; }
+
+    // Paints the side's triangles of the bands, in band colours pixels[i],
+    // within the columns [clipFrom, clipTo) of the row. Returns the highest
+    // band covering column axis, painted or not, or -1 for none.
+    int Compose(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
+                std::uint32_t* row, int clipFrom, int clipTo, int axis);
+
+  private:
+    struct TInside {
+        int from;
+        int to; // empty when from >= to
+    };
+
+    TInside InsideOf(int i, const TBandsOnRow& bands) const;
+    int ComposeInOrder(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
+                       std::uint32_t* row, int clipFrom, int clipTo, int axis) const;
+
+    int lastBand_;
+    std::vector<TEdgeRow> rays_;
+    std::vector<TEdgeRow> chords_;
+    std::vector<TInside> insides_; // of the bands on the current row
+};
+
+} // namespace qel::gradfill
