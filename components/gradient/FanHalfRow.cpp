@@ -27,106 +27,121 @@ void PaintBlock(std::uint32_t* first, std::uint32_t pixel) {
         std::memcpy(first + k, four, sizeof four);
 }
 
-bool Covers(const TEdgeRow& run, int x) {
-    return run.first <= x && x <= run.last;
-}
-
 } // namespace
 
 THalfFanRow::THalfFanRow(int N)
-    : lastBand_(N - 1), rays_(std::size_t(N) + 1), chords_(std::size_t(N)),
-      insides_(std::size_t(N)) {}
+    : lastBand_(N - 1), crossings_(std::size_t(N) + 1), firsts_(std::size_t(N) + 1),
+      lasts_(std::size_t(N) + 1), chords_(std::size_t(N)), insides_(std::size_t(N)) {}
 
 THalfFanRow::TInside THalfFanRow::InsideOf(int i, const TBandsOnRow& bands) const {
-    const TEdgeRow& ray = rays_[std::size_t(i)];
-    const TEdgeRow& closing = rays_[std::size_t(i) + 1];
-    const TEdgeRow none;
-    const bool withChord = bands.chordsFrom <= i && i < bands.chordsTo;
-    const TEdgeRow& chord = withChord ? chords_[std::size_t(i)] : none;
+    const int a = crossings_[std::size_t(i)];
+    const int b = crossings_[std::size_t(i) + 1];
+    if (i < bands.chordsFrom || i >= bands.chordsTo) {
+        // Without the chord, the inside lies between the rays when both cross.
+        if (a == kNoCrossing || b == kNoCrossing)
+            return {0, 0};
+        return {std::min(a, b), std::max(a, b)};
+    }
     // Two of the three edges cross the row's centre line, or none.
-    if (ray.crosses + chord.crosses + closing.crosses != 2)
+    const TEdgeRow& chord = chords_[std::size_t(i)];
+    const int count = (a != kNoCrossing) + chord.crosses + (b != kNoCrossing);
+    if (count != 2)
         return {0, 0};
-    const int a = ray.crosses ? ray.crossing : chord.crossing;
-    const int b = closing.crosses ? closing.crossing : chord.crossing;
-    return {std::min(a, b), std::max(a, b)};
+    const int from = a != kNoCrossing ? a : chord.crossing;
+    const int to = b != kNoCrossing ? b : chord.crossing;
+    return {std::min(from, to), std::max(from, to)};
 }
 
 int THalfFanRow::Compose(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
                          std::uint32_t* row, int clipFrom, int clipTo, int axis) {
     // The insides, and whether each begins where the one before it ends, all
-    // rightwards (+1) or all leftwards (-1), as the bands turn past the row.
+    // rightwards or all leftwards, as the bands turn past the row.
     int first = -1;
     int last = -1;
-    int direction = 0;
+    bool rightwards = false;
+    bool leftwards = false;
+    bool broken = false;
+    int before = 0; // the last inside's index, once there is one
     for (int i = bands.from; i < bands.to; ++i) {
         const TInside inside = InsideOf(i, bands);
         insides_[std::size_t(i)] = inside;
         if (inside.from >= inside.to)
             continue;
-        if (last >= 0) {
-            const TInside& before = insides_[std::size_t(last)];
-            const int step = inside.from == before.to ? 1 : inside.to == before.from ? -1 : 0;
-            if (step == 0 || (direction != 0 && step != direction))
-                return ComposeInOrder(bands, pixels, row, clipFrom, clipTo, axis);
-            direction = step;
-        } else {
+        if (first < 0) {
             first = i;
+        } else {
+            const TInside previous = insides_[std::size_t(before)];
+            const bool right = inside.from == previous.to;
+            const bool left = inside.to == previous.from;
+            rightwards |= right;
+            leftwards |= left;
+            broken |= !right && !left;
         }
-        last = i;
+        before = last = i;
     }
-    const bool rightwards = direction >= 0;
+    if (broken || (rightwards && leftwards))
+        return ComposeInOrder(bands, pixels, row, clipFrom, clipTo, axis);
+    if (leftwards)
+        return PaintChain<false>(bands, pixels, row, clipFrom, clipTo, axis, first, last);
+    return PaintChain<true>(bands, pixels, row, clipFrom, clipTo, axis, first, last);
+}
+
+// Each band's inside, then its outline runs where the inside under them is
+// of a lower band (between the insides' near end and this inside) or where
+// no inside lies. Insides of later bands never reach back over those runs,
+// so one pass in band order gives every pixel its highest band.
+template <bool kRightwards>
+int THalfFanRow::PaintChain(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
+                            std::uint32_t* row, int clipFrom, int clipTo, int axis, int first,
+                            int last) const {
     // Where the insides begin and end along the row; with none there, every
     // outline run is drawn where it is.
-    const int nearEnd = first < 0       ? clipFrom
-                        : rightwards    ? insides_[std::size_t(first)].from
-                                        : insides_[std::size_t(first)].to;
+    const int nearEnd = first < 0   ? clipFrom
+                        : kRightwards ? insides_[std::size_t(first)].from
+                                      : insides_[std::size_t(first)].to;
     const int farEnd = last < 0      ? clipFrom
-                       : rightwards ? insides_[std::size_t(last)].to
-                                    : insides_[std::size_t(last)].from;
-
-    // Each band's inside, then its outline runs where the inside under them
-    // is of a lower band (between the insides' near end and this inside)
-    // or where no inside lies. Insides of later bands never reach back over
-    // those runs, so one pass in band order gives every pixel its highest
-    // band.
+                       : kRightwards ? insides_[std::size_t(last)].to
+                                     : insides_[std::size_t(last)].from;
+    const int reach = kRightwards ? std::min(farEnd, clipTo) : std::max(farEnd, clipFrom);
     int atAxis = -1;
     int lowerEnd = nearEnd;
-    const int reach = rightwards ? std::min(farEnd, clipTo) : std::max(farEnd, clipFrom);
-    const auto paintRun = [&](const TEdgeRow& run, int band) {
-        if (run.first > run.last)
+    const auto paintRun = [&](int runFirst, int runLast, std::uint32_t pixel, int band) {
+        if (runFirst > runLast)
             return;
-        if (Covers(run, axis))
+        if (runFirst <= axis && axis <= runLast)
             atAxis = std::max(atAxis, band);
-        const std::uint32_t pixel = pixels[std::size_t(band)];
-        if (rightwards) {
-            PaintClipped(row, run.first, std::min(run.last + 1, lowerEnd), clipFrom, clipTo, pixel);
-            PaintClipped(row, std::max(run.first, farEnd), run.last + 1, clipFrom, clipTo, pixel);
+        if (kRightwards) {
+            PaintClipped(row, runFirst, std::min(runLast + 1, lowerEnd), clipFrom, clipTo, pixel);
+            if (runLast >= farEnd)
+                PaintClipped(row, std::max(runFirst, farEnd), runLast + 1, clipFrom, clipTo, pixel);
         } else {
-            PaintClipped(row, std::max(run.first, lowerEnd), run.last + 1, clipFrom, clipTo, pixel);
-            PaintClipped(row, run.first, std::min(run.last + 1, farEnd), clipFrom, clipTo, pixel);
+            PaintClipped(row, std::max(runFirst, lowerEnd), runLast + 1, clipFrom, clipTo, pixel);
+            if (runFirst < farEnd)
+                PaintClipped(row, runFirst, std::min(runLast + 1, farEnd), clipFrom, clipTo, pixel);
         }
     };
     for (int i = bands.from; i < bands.to; ++i) {
+        const std::uint32_t pixel = pixels[std::size_t(i)];
         const TInside inside = insides_[std::size_t(i)];
         if (inside.from < inside.to) {
             if (inside.from <= axis && axis < inside.to)
-                atAxis = std::max(atAxis, i);
+                atAxis = i;
             const int from = std::max(inside.from, clipFrom);
             const int to = std::min(inside.to, clipTo);
-            const std::uint32_t pixel = pixels[std::size_t(i)];
-            if (from < to && to - from <= kBlock &&
-                (rightwards ? from + kBlock <= reach : to - kBlock >= reach))
-                PaintBlock(row + (rightwards ? from : to - kBlock), pixel);
-            else if (from < to)
-                FillPixels(row + from, std::size_t(to - from), pixel);
+            if (from < to) {
+                if (to - from <= kBlock && (kRightwards ? from + kBlock <= reach : to - kBlock >= reach))
+                    PaintBlock(row + (kRightwards ? from : to - kBlock), pixel);
+                else
+                    FillPixels(row + from, std::size_t(to - from), pixel);
+            }
         }
-        paintRun(rays_[std::size_t(i)], i);
+        paintRun(firsts_[std::size_t(i)], lasts_[std::size_t(i)], pixel, i);
         if (bands.chordsFrom <= i && i < bands.chordsTo)
-            paintRun(chords_[std::size_t(i)], i);
+            paintRun(chords_[std::size_t(i)].first, chords_[std::size_t(i)].last, pixel, i);
         if (i == lastBand_)
-            paintRun(rays_[std::size_t(i) + 1], i);
+            paintRun(firsts_[std::size_t(i) + 1], lasts_[std::size_t(i) + 1], pixel, i);
         if (inside.from < inside.to)
-            lowerEnd = rightwards ? inside.to : inside.from;
+            lowerEnd = kRightwards ? inside.to : inside.from;
     }
     return atAxis;
 }
@@ -144,12 +159,11 @@ int THalfFanRow::ComposeInOrder(const TBandsOnRow& bands,
     for (int i = bands.from; i < bands.to; ++i) {
         const TInside inside = InsideOf(i, bands);
         paint(inside.from, inside.to, i);
-        const TEdgeRow& ray = rays_[std::size_t(i)];
-        paint(ray.first, ray.last + 1, i);
+        paint(firsts_[std::size_t(i)], lasts_[std::size_t(i)] + 1, i);
         if (bands.chordsFrom <= i && i < bands.chordsTo)
             paint(chords_[std::size_t(i)].first, chords_[std::size_t(i)].last + 1, i);
         if (i == lastBand_)
-            paint(rays_[std::size_t(i) + 1].first, rays_[std::size_t(i) + 1].last + 1, i);
+            paint(firsts_[std::size_t(i) + 1], lasts_[std::size_t(i) + 1] + 1, i);
     }
     return atAxis;
 }

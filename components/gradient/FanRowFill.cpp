@@ -100,10 +100,12 @@ class TFanRowFill final : public TRowFill {
         for (int k = from; k <= to; ++k) {
             TEdgeStepper& ray = rays_[std::size_t(k)];
             if (ray.Covers(y)) {
-                right.Ray(k) = ray.Row(y);
-                left.Ray(k) = ray.Mirrored(right.Ray(k), axis_);
+                const TEdgeRow onRow = ray.Row(y);
+                right.SetRay(k, onRow);
+                left.SetRay(k, ray.Mirrored(onRow, axis_));
             } else {
-                right.Ray(k) = left.Ray(k) = TEdgeRow{};
+                right.SetRay(k, TEdgeRow{});
+                left.SetRay(k, TEdgeRow{});
             }
         }
         for (int i = chordsFrom; i < chordsTo; ++i) {
