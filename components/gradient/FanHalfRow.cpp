@@ -52,38 +52,87 @@ THalfFanRow::TInside THalfFanRow::InsideOf(int i, const TBandsOnRow& bands) cons
     return {std::min(from, to), std::max(from, to)};
 }
 
-int THalfFanRow::Compose(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
-                         std::uint32_t* row, int clipFrom, int clipTo, int axis) {
-    // The insides, and whether each begins where the one before it ends, all
-    // rightwards or all leftwards, as the bands turn past the row.
-    int first = -1;
-    int last = -1;
+bool THalfFanRow::FindChain(const TBandsOnRow& bands, int clipFrom, TChain& chain) {
+    const auto inCore = [&](int i) {
+        return (i < bands.chordsFrom || i >= bands.chordsTo) &&
+               crossings_[std::size_t(i)] != kNoCrossing &&
+               crossings_[std::size_t(i) + 1] != kNoCrossing;
+    };
+    int coreFrom = bands.from;
+    int coreTo = bands.to;
+    while (coreFrom < coreTo && !inCore(coreFrom))
+        ++coreFrom;
+    while (coreTo > coreFrom && !inCore(coreTo - 1))
+        --coreTo;
+    // The core's crossings climb or fall steadily, or it is no chain.
+    bool up = true;
+    bool down = true;
+    bool crossing = true;
+    for (int k = coreFrom; k < coreTo; ++k) {
+        const int a = crossings_[std::size_t(k)];
+        const int b = crossings_[std::size_t(k) + 1];
+        crossing &= b != kNoCrossing;
+        up &= a <= b;
+        down &= a >= b;
+    }
+    const bool chordInCore = bands.chordsFrom < bands.chordsTo && bands.chordsFrom < coreTo &&
+                             bands.chordsTo > coreFrom;
+    if (!crossing || chordInCore || (!up && !down))
+        return false;
+
+    // The insides in band order, the core as one (even when it has no
+    // width), each beginning where the one before it ends.
+    bool haveAny = false;
     bool rightwards = false;
     bool leftwards = false;
     bool broken = false;
-    int before = 0; // the last inside's index, once there is one
-    for (int i = bands.from; i < bands.to; ++i) {
-        const TInside inside = InsideOf(i, bands);
-        insides_[std::size_t(i)] = inside;
-        if (inside.from >= inside.to)
-            continue;
-        if (first < 0) {
-            first = i;
+    TInside first{};
+    TInside last{};
+    const auto follow = [&](TInside inside, bool evenEmpty) {
+        if (!evenEmpty && inside.from >= inside.to)
+            return;
+        if (!haveAny) {
+            first = inside;
+            haveAny = true;
         } else {
-            const TInside previous = insides_[std::size_t(before)];
-            const bool right = inside.from == previous.to;
-            const bool left = inside.to == previous.from;
+            const bool right = inside.from == last.to;
+            const bool left = inside.to == last.from;
             rightwards |= right;
             leftwards |= left;
             broken |= !right && !left;
         }
-        before = last = i;
+        last = inside;
+    };
+    for (int i = bands.from; i < coreFrom; ++i)
+        follow(insides_[std::size_t(i)] = InsideOf(i, bands), false);
+    if (coreFrom < coreTo) {
+        const int a = crossings_[std::size_t(coreFrom)];
+        const int b = crossings_[std::size_t(coreTo)];
+        follow({std::min(a, b), std::max(a, b)}, true);
+        // A core with width has its own direction.
+        rightwards |= a < b;
+        leftwards |= a > b;
     }
+    for (int i = coreTo; i < bands.to; ++i)
+        follow(insides_[std::size_t(i)] = InsideOf(i, bands), false);
     if (broken || (rightwards && leftwards))
+        return false;
+    chain.rightwards = !leftwards;
+    chain.coreFrom = coreFrom;
+    chain.coreTo = coreTo;
+    chain.nearEnd = !haveAny ? clipFrom : chain.rightwards ? first.from : first.to;
+    chain.farEnd = !haveAny ? clipFrom : chain.rightwards ? last.to : last.from;
+    return true;
+}
+
+int THalfFanRow::Compose(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
+                         std::uint32_t* row, int clipFrom, int clipTo, int axis) {
+    TChain chain;
+    if (!FindChain(bands, clipFrom, chain))
         return ComposeInOrder(bands, pixels, row, clipFrom, clipTo, axis);
-    if (leftwards)
-        return PaintChain<false>(bands, pixels, row, clipFrom, clipTo, axis, first, last);
-    return PaintChain<true>(bands, pixels, row, clipFrom, clipTo, axis, first, last);
+    if (chain.rightwards)
+        return PaintChain<true>(bands, chain, pixels, row, clipFrom, clipTo, axis);
+    return PaintChain<false>(bands, chain, pixels, row, clipFrom, clipTo, axis);
 }
 
 // Each band's inside, then its outline runs where the inside under them is
@@ -91,20 +140,25 @@ int THalfFanRow::Compose(const TBandsOnRow& bands, const std::vector<std::uint32
 // no inside lies. Insides of later bands never reach back over those runs,
 // so one pass in band order gives every pixel its highest band.
 template <bool kRightwards>
-int THalfFanRow::PaintChain(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
-                            std::uint32_t* row, int clipFrom, int clipTo, int axis, int first,
-                            int last) const {
-    // Where the insides begin and end along the row; with none there, every
-    // outline run is drawn where it is.
-    const int nearEnd = first < 0   ? clipFrom
-                        : kRightwards ? insides_[std::size_t(first)].from
-                                      : insides_[std::size_t(first)].to;
-    const int farEnd = last < 0      ? clipFrom
-                       : kRightwards ? insides_[std::size_t(last)].to
-                                     : insides_[std::size_t(last)].from;
+int THalfFanRow::PaintChain(const TBandsOnRow& bands, const TChain& chain,
+                            const std::vector<std::uint32_t>& pixels, std::uint32_t* row,
+                            int clipFrom, int clipTo, int axis) const {
+    const int farEnd = chain.farEnd;
     const int reach = kRightwards ? std::min(farEnd, clipTo) : std::max(farEnd, clipFrom);
     int atAxis = -1;
-    int lowerEnd = nearEnd;
+    int lowerEnd = chain.nearEnd;
+    const auto paintInside = [&](TInside inside, std::uint32_t pixel, int band) {
+        if (inside.from <= axis && axis < inside.to)
+            atAxis = band;
+        const int from = std::max(inside.from, clipFrom);
+        const int to = std::min(inside.to, clipTo);
+        if (from >= to)
+            return;
+        if (to - from <= kBlock && (kRightwards ? from + kBlock <= reach : to - kBlock >= reach))
+            PaintBlock(row + (kRightwards ? from : to - kBlock), pixel);
+        else
+            FillPixels(row + from, std::size_t(to - from), pixel);
+    };
     const auto paintRun = [&](int runFirst, int runLast, std::uint32_t pixel, int band) {
         if (runFirst > runLast)
             return;
@@ -120,21 +174,9 @@ int THalfFanRow::PaintChain(const TBandsOnRow& bands, const std::vector<std::uin
                 PaintClipped(row, runFirst, std::min(runLast + 1, farEnd), clipFrom, clipTo, pixel);
         }
     };
-    for (int i = bands.from; i < bands.to; ++i) {
+    const auto paintBand = [&](int i, TInside inside) {
         const std::uint32_t pixel = pixels[std::size_t(i)];
-        const TInside inside = insides_[std::size_t(i)];
-        if (inside.from < inside.to) {
-            if (inside.from <= axis && axis < inside.to)
-                atAxis = i;
-            const int from = std::max(inside.from, clipFrom);
-            const int to = std::min(inside.to, clipTo);
-            if (from < to) {
-                if (to - from <= kBlock && (kRightwards ? from + kBlock <= reach : to - kBlock >= reach))
-                    PaintBlock(row + (kRightwards ? from : to - kBlock), pixel);
-                else
-                    FillPixels(row + from, std::size_t(to - from), pixel);
-            }
-        }
+        paintInside(inside, pixel, i);
         paintRun(firsts_[std::size_t(i)], lasts_[std::size_t(i)], pixel, i);
         if (bands.chordsFrom <= i && i < bands.chordsTo)
             paintRun(chords_[std::size_t(i)].first, chords_[std::size_t(i)].last, pixel, i);
@@ -142,7 +184,59 @@ int THalfFanRow::PaintChain(const TBandsOnRow& bands, const std::vector<std::uin
             paintRun(firsts_[std::size_t(i) + 1], lasts_[std::size_t(i) + 1], pixel, i);
         if (inside.from < inside.to)
             lowerEnd = kRightwards ? inside.to : inside.from;
+    };
+    for (int i = bands.from; i < chain.coreFrom; ++i)
+        paintBand(i, insides_[std::size_t(i)]);
+    // The core, written out with plain locals as it is most of the row: each
+    // band's inside runs from its ray's crossing to the next ray's, so the
+    // insides before it end at its ray's crossing.
+    const int* const crossings = crossings_.data();
+    const int* const firsts = firsts_.data();
+    const int* const lasts = lasts_.data();
+    const std::uint32_t* const colours = pixels.data();
+    int best = atAxis; // atAxis, kept out of the lambdas' reach in this loop
+    for (int i = chain.coreFrom; i < chain.coreTo; ++i) {
+        const int ray = crossings[i];
+        const int next = crossings[i + 1];
+        const std::uint32_t pixel = colours[i];
+        const int insideFrom = kRightwards ? ray : next;
+        const int insideTo = kRightwards ? next : ray;
+        best = insideFrom <= axis && axis < insideTo ? i : best;
+        const int from = std::max(insideFrom, clipFrom);
+        const int to = std::min(insideTo, clipTo);
+        if (from < to) {
+            if (to - from <= kBlock &&
+                (kRightwards ? from + kBlock <= reach : to - kBlock >= reach))
+                PaintBlock(row + (kRightwards ? from : to - kBlock), pixel);
+            else
+                FillPixels(row + from, std::size_t(to - from), pixel);
+        }
+        const int runFirst = firsts[i];
+        const int runLast = lasts[i];
+        if (runFirst <= runLast) {
+            best = runFirst <= axis && axis <= runLast ? i : best;
+            if (kRightwards)
+                PaintClipped(row, runFirst, std::min(runLast + 1, ray), clipFrom, clipTo, pixel);
+            else
+                PaintClipped(row, std::max(runFirst, ray), runLast + 1, clipFrom, clipTo, pixel);
+        }
+        const bool beyondFarEnd =
+            runFirst <= runLast && (kRightwards ? runLast >= farEnd : runFirst < farEnd);
+        if (beyondFarEnd || i == lastBand_) {
+            atAxis = best;
+            lowerEnd = ray;
+            if (beyondFarEnd)
+                paintRun(runFirst, runLast, pixel, i);
+            if (i == lastBand_)
+                paintRun(firsts[i + 1], lasts[i + 1], pixel, i);
+            best = atAxis;
+        }
     }
+    atAxis = best;
+    if (chain.coreFrom < chain.coreTo)
+        lowerEnd = crossings[chain.coreTo];
+    for (int i = chain.coreTo; i < bands.to; ++i)
+        paintBand(i, insides_[std::size_t(i)]);
     return atAxis;
 }
 

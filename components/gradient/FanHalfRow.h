@@ -49,11 +49,24 @@ class THalfFanRow {
         int to; // empty when from >= to
     };
 
+    // How the insides of the row follow one another: bands [coreFrom,
+    // coreTo) have no chord there and both their rays cross it, so their
+    // insides run from ray to ray; the bands around them are taken one by
+    // one. nearEnd and farEnd are where the insides begin and end.
+    struct TChain {
+        bool rightwards;
+        int coreFrom;
+        int coreTo;
+        int nearEnd;
+        int farEnd;
+    };
+
     TInside InsideOf(int i, const TBandsOnRow& bands) const;
+    bool FindChain(const TBandsOnRow& bands, int clipFrom, TChain& chain);
     template <bool kRightwards>
-    int PaintChain(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
-                   std::uint32_t* row, int clipFrom, int clipTo, int axis, int first,
-                   int last) const;
+    int PaintChain(const TBandsOnRow& bands, const TChain& chain,
+                   const std::vector<std::uint32_t>& pixels, std::uint32_t* row, int clipFrom,
+                   int clipTo, int axis) const;
     int ComposeInOrder(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
                        std::uint32_t* row, int clipFrom, int clipTo, int axis) const;
 
@@ -64,7 +77,7 @@ class THalfFanRow {
     std::vector<int> firsts_;
     std::vector<int> lasts_;
     std::vector<TEdgeRow> chords_;
-    std::vector<TInside> insides_; // of the bands on the current row
+    std::vector<TInside> insides_; // of the bands around the core
 };
 
 } // namespace qel::gradfill
