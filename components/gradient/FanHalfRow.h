@@ -9,7 +9,6 @@
 #include "components/gradient/EdgeRows.h"
 
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 namespace qel::gradfill {
@@ -28,11 +27,7 @@ class THalfFanRow {
     // For bands 0..N-1: rays 0..N and chords 0..N-1.
     explicit THalfFanRow(int N);
 
-    void SetRay(int k, const TEdgeRow& row) {
-        crossings_[std::size_t(k)] = row.crosses ? row.crossing : kNoCrossing;
-        firsts_[std::size_t(k)] = row.first;
-        lasts_[std::size_t(k)] = row.last;
-    }
+    TEdgeRow& Ray(int k) { return rays_[std::size_t(k)]; }
     TEdgeRow& Chord(int i) { return chords_[std::size_t(i)]; }
 
     // Paints the side's triangles of the bands, in band colours pixels[i],
@@ -42,8 +37,6 @@ class THalfFanRow {
                 std::uint32_t* row, int clipFrom, int clipTo, int axis);
 
   private:
-    static constexpr int kNoCrossing = std::numeric_limits<int>::min();
-
     struct TInside {
         int from;
         int to; // empty when from >= to
@@ -71,11 +64,7 @@ class THalfFanRow {
                        std::uint32_t* row, int clipFrom, int clipTo, int axis) const;
 
     int lastBand_;
-    // Ray k's crossing, or kNoCrossing, and its outline run first..last,
-    // kept apart so that the row's loops read plain arrays.
-    std::vector<int> crossings_;
-    std::vector<int> firsts_;
-    std::vector<int> lasts_;
+    std::vector<TEdgeRow> rays_;
     std::vector<TEdgeRow> chords_;
     std::vector<TInside> insides_; // of the bands around the core
 };

@@ -100,18 +100,17 @@ class TFanRowFill final : public TRowFill {
         for (int k = from; k <= to; ++k) {
             TEdgeStepper& ray = rays_[std::size_t(k)];
             if (ray.Covers(y)) {
-                const TEdgeRow onRow = ray.Row(y);
-                right.SetRay(k, onRow);
-                left.SetRay(k, ray.Mirrored(onRow, axis_));
+                const TEdgeRowPair rows = ray.Row(y, axis_);
+                right.Ray(k) = rows.row;
+                left.Ray(k) = rows.mirrored;
             } else {
-                right.SetRay(k, TEdgeRow{});
-                left.SetRay(k, TEdgeRow{});
+                right.Ray(k) = left.Ray(k) = TEdgeRow{};
             }
         }
         for (int i = chordsFrom; i < chordsTo; ++i) {
-            TEdgeStepper& chord = chords_[std::size_t(i)];
-            right.Chord(i) = chord.Row(y);
-            left.Chord(i) = chord.Mirrored(right.Chord(i), axis_);
+            const TEdgeRowPair rows = chords_[std::size_t(i)].Row(y, axis_);
+            right.Chord(i) = rows.row;
+            left.Chord(i) = rows.mirrored;
         }
         // The sides meet only in the centre's column, where the left
         // triangle of a band is drawn after the right one.
