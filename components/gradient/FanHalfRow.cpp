@@ -34,8 +34,8 @@ THalfFanRow::THalfFanRow(int N)
       insides_(std::size_t(N)) {}
 
 THalfFanRow::TInside THalfFanRow::InsideOf(int i, const TBandsOnRow& bands) const {
-    const int a = rays_[std::size_t(i)].crossing;
-    const int b = rays_[std::size_t(i) + 1].crossing;
+    const int a = rays_.crossings[std::size_t(i)];
+    const int b = rays_.crossings[std::size_t(i) + 1];
     if (i < bands.chordsFrom || i >= bands.chordsTo) {
         // Without the chord, the inside lies between the rays when both cross.
         if (a == kNoCrossing || b == kNoCrossing)
@@ -43,21 +43,20 @@ THalfFanRow::TInside THalfFanRow::InsideOf(int i, const TBandsOnRow& bands) cons
         return {std::min(a, b), std::max(a, b)};
     }
     // Two of the three edges cross the row's centre line, or none.
-    const TEdgeRow& chord = chords_[std::size_t(i)];
-    const int count =
-        (a != kNoCrossing) + (chord.crossing != kNoCrossing) + (b != kNoCrossing);
+    const int chord = chords_.crossings[std::size_t(i)];
+    const int count = (a != kNoCrossing) + (chord != kNoCrossing) + (b != kNoCrossing);
     if (count != 2)
         return {0, 0};
-    const int from = a != kNoCrossing ? a : chord.crossing;
-    const int to = b != kNoCrossing ? b : chord.crossing;
+    const int from = a != kNoCrossing ? a : chord;
+    const int to = b != kNoCrossing ? b : chord;
     return {std::min(from, to), std::max(from, to)};
 }
 
 bool THalfFanRow::FindChain(const TBandsOnRow& bands, int clipFrom, TChain& chain) {
     const auto inCore = [&](int i) {
         return (i < bands.chordsFrom || i >= bands.chordsTo) &&
-               rays_[std::size_t(i)].crossing != kNoCrossing &&
-               rays_[std::size_t(i) + 1].crossing != kNoCrossing;
+               rays_.crossings[std::size_t(i)] != kNoCrossing &&
+               rays_.crossings[std::size_t(i) + 1] != kNoCrossing;
     };
     int coreFrom = bands.from;
     int coreTo = bands.to;
@@ -70,8 +69,8 @@ bool THalfFanRow::FindChain(const TBandsOnRow& bands, int clipFrom, TChain& chai
     bool down = true;
     bool crossing = true;
     for (int k = coreFrom; k < coreTo; ++k) {
-        const int a = rays_[std::size_t(k)].crossing;
-        const int b = rays_[std::size_t(k) + 1].crossing;
+        const int a = rays_.crossings[std::size_t(k)];
+        const int b = rays_.crossings[std::size_t(k) + 1];
         crossing &= b != kNoCrossing;
         up &= a <= b;
         down &= a >= b;
@@ -107,8 +106,8 @@ bool THalfFanRow::FindChain(const TBandsOnRow& bands, int clipFrom, TChain& chai
     for (int i = bands.from; i < coreFrom; ++i)
         follow(insides_[std::size_t(i)] = InsideOf(i, bands), false);
     if (coreFrom < coreTo) {
-        const int a = rays_[std::size_t(coreFrom)].crossing;
-        const int b = rays_[std::size_t(coreTo)].crossing;
+        const int a = rays_.crossings[std::size_t(coreFrom)];
+        const int b = rays_.crossings[std::size_t(coreTo)];
         follow({std::min(a, b), std::max(a, b)}, true);
         // A core with width has its own direction.
         rightwards |= a < b;
@@ -178,11 +177,11 @@ int THalfFanRow::PaintChain(const TBandsOnRow& bands, const TChain& chain,
     const auto paintBand = [&](int i, TInside inside) {
         const std::uint32_t pixel = pixels[std::size_t(i)];
         paintInside(inside, pixel, i);
-        paintRun(rays_[std::size_t(i)].first, rays_[std::size_t(i)].last, pixel, i);
+        paintRun(rays_.firsts[std::size_t(i)], rays_.lasts[std::size_t(i)], pixel, i);
         if (bands.chordsFrom <= i && i < bands.chordsTo)
-            paintRun(chords_[std::size_t(i)].first, chords_[std::size_t(i)].last, pixel, i);
+            paintRun(chords_.firsts[std::size_t(i)], chords_.lasts[std::size_t(i)], pixel, i);
         if (i == lastBand_)
-            paintRun(rays_[std::size_t(i) + 1].first, rays_[std::size_t(i) + 1].last, pixel, i);
+            paintRun(rays_.firsts[std::size_t(i) + 1], rays_.lasts[std::size_t(i) + 1], pixel, i);
         if (inside.from < inside.to)
             lowerEnd = kRightwards ? inside.to : inside.from;
     };
@@ -191,12 +190,14 @@ int THalfFanRow::PaintChain(const TBandsOnRow& bands, const TChain& chain,
     // The core, written out with plain locals as it is most of the row: each
     // band's inside runs from its ray's crossing to the next ray's, so the
     // insides before it end at its ray's crossing.
-    const TEdgeRow* const rays = rays_.data();
+    const int* const crossings = rays_.crossings.data();
+    const int* const firsts = rays_.firsts.data();
+    const int* const lasts = rays_.lasts.data();
     const std::uint32_t* const colours = pixels.data();
     int best = atAxis; // atAxis, kept out of the lambdas' reach in this loop
     for (int i = chain.coreFrom; i < chain.coreTo; ++i) {
-        const int ray = rays[i].crossing;
-        const int next = rays[i + 1].crossing;
+        const int ray = crossings[i];
+        const int next = crossings[i + 1];
         const std::uint32_t pixel = colours[i];
         const int insideFrom = kRightwards ? ray : next;
         const int insideTo = kRightwards ? next : ray;
@@ -210,8 +211,8 @@ int THalfFanRow::PaintChain(const TBandsOnRow& bands, const TChain& chain,
             else
                 FillPixels(row + from, std::size_t(to - from), pixel);
         }
-        const int runFirst = rays[i].first;
-        const int runLast = rays[i].last;
+        const int runFirst = firsts[i];
+        const int runLast = lasts[i];
         if (runFirst <= runLast) {
             best = runFirst <= axis && axis <= runLast ? i : best;
             if (kRightwards)
@@ -227,13 +228,13 @@ int THalfFanRow::PaintChain(const TBandsOnRow& bands, const TChain& chain,
             if (beyondFarEnd)
                 paintRun(runFirst, runLast, pixel, i);
             if (i == lastBand_)
-                paintRun(rays[i + 1].first, rays[i + 1].last, pixel, i);
+                paintRun(firsts[i + 1], lasts[i + 1], pixel, i);
             best = atAxis;
         }
     }
     atAxis = best;
     if (chain.coreFrom < chain.coreTo)
-        lowerEnd = rays[chain.coreTo].crossing;
+        lowerEnd = crossings[chain.coreTo];
     for (int i = chain.coreTo; i < bands.to; ++i)
         paintBand(i, insides_[std::size_t(i)]);
     return atAxis;
@@ -252,11 +253,11 @@ int THalfFanRow::ComposeInOrder(const TBandsOnRow& bands,
     for (int i = bands.from; i < bands.to; ++i) {
         const TInside inside = InsideOf(i, bands);
         paint(inside.from, inside.to, i);
-        paint(rays_[std::size_t(i)].first, rays_[std::size_t(i)].last + 1, i);
+        paint(rays_.firsts[std::size_t(i)], rays_.lasts[std::size_t(i)] + 1, i);
         if (bands.chordsFrom <= i && i < bands.chordsTo)
-            paint(chords_[std::size_t(i)].first, chords_[std::size_t(i)].last + 1, i);
+            paint(chords_.firsts[std::size_t(i)], chords_.lasts[std::size_t(i)] + 1, i);
         if (i == lastBand_)
-            paint(rays_[std::size_t(i) + 1].first, rays_[std::size_t(i) + 1].last + 1, i);
+            paint(rays_.firsts[std::size_t(i) + 1], rays_.lasts[std::size_t(i) + 1] + 1, i);
     }
     return atAxis;
 }

@@ -27,8 +27,9 @@ class THalfFanRow {
     // For bands 0..N-1: rays 0..N and chords 0..N-1.
     explicit THalfFanRow(int N);
 
-    TEdgeRow& Ray(int k) { return rays_[std::size_t(k)]; }
-    TEdgeRow& Chord(int i) { return chords_[std::size_t(i)]; }
+    // The current row of the side's rays and chords, for the steppers to fill.
+    TEdgeRows& Rays() { return rays_; }
+    TEdgeRows& Chords() { return chords_; }
 
     // Paints the side's triangles of the bands, in band colours pixels[i],
     // within the columns [clipFrom, clipTo) of the row. Returns the highest
@@ -64,8 +65,8 @@ class THalfFanRow {
                        std::uint32_t* row, int clipFrom, int clipTo, int axis) const;
 
     int lastBand_;
-    std::vector<TEdgeRow> rays_;
-    std::vector<TEdgeRow> chords_;
+    TEdgeRows rays_;
+    TEdgeRows chords_;
     std::vector<TInside> insides_; // of the bands around the core
 };
 

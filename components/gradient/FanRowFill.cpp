@@ -68,10 +68,10 @@ class TFanRowFill final : public TRowFill {
         // The right side is stepped; the left one is its mirror image.
         for (int i = 0; i < N; ++i) {
             const auto& p = triangles[std::size_t(2 * i)].points;
-            rays_.emplace_back(Widen(p[0]), Widen(p[1]));
-            chords_.emplace_back(Widen(p[1]), Widen(p[2]));
+            rays_.Add(Widen(p[0]), Widen(p[1]));
+            chords_.Add(Widen(p[1]), Widen(p[2]));
             if (i == N - 1)
-                rays_.emplace_back(Widen(p[2]), Widen(p[0]));
+                rays_.Add(Widen(p[2]), Widen(p[0]));
         }
         for (int i = 0; i < N; ++i) {
             const auto& p = triangles[std::size_t(2 * i)].points;
@@ -97,21 +97,8 @@ class TFanRowFill final : public TRowFill {
         const auto [chordsFrom, chordsTo] = chordRows_.Reaching(y);
         THalfFanRow& right = halves_[0];
         THalfFanRow& left = halves_[1];
-        for (int k = from; k <= to; ++k) {
-            TEdgeStepper& ray = rays_[std::size_t(k)];
-            if (ray.Covers(y)) {
-                const TEdgeRowPair rows = ray.Row(y, axis_);
-                right.Ray(k) = rows.row;
-                left.Ray(k) = rows.mirrored;
-            } else {
-                right.Ray(k) = left.Ray(k) = TEdgeRow{};
-            }
-        }
-        for (int i = chordsFrom; i < chordsTo; ++i) {
-            const TEdgeRowPair rows = chords_[std::size_t(i)].Row(y, axis_);
-            right.Chord(i) = rows.row;
-            left.Chord(i) = rows.mirrored;
-        }
+        rays_.Rows(y, from, to + 1, axis_, right.Rays(), left.Rays());
+        chords_.Rows(y, chordsFrom, chordsTo, axis_, right.Chords(), left.Chords());
         // The sides meet only in the centre's column, where the left
         // triangle of a band is drawn after the right one.
         const TBandsOnRow bands{from, to, chordsFrom, chordsTo};
@@ -133,8 +120,8 @@ class TFanRowFill final : public TRowFill {
     int W_;
     int axis_; // the centre's column
     TColor lastColor_;
-    std::vector<TEdgeStepper> rays_; // of the right side, stepped
-    std::vector<TEdgeStepper> chords_;
+    TEdgeSteppers rays_; // of the right side, stepped
+    TEdgeSteppers chords_;
     std::array<THalfFanRow, 2> halves_; // right, then left: their drawing order
     TRowRanges bands_;                  // of band i's triangles
     TRowRanges chordRows_;              // of band i's chords

@@ -1,0 +1,164 @@
+#include "components/gradient/EdgeRows.h"
+
+#include "toolkit/graphics/IntMath.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace qel::gradfill {
+
+using raster::CeilDiv;
+using raster::FloorDiv;
+using raster::Int128;
+
+void TEdgeSteppers::TSteps::Add(Int128 numerator, Int128 step, std::int64_t divisorValue) {
+    const Int128 q = FloorDiv(numerator, divisorValue);
+    const Int128 stepQ = FloorDiv(step, divisorValue);
+    quotient.push_back(std::int32_t(q));
+    remainder.push_back(std::int32_t(numerator - q * divisorValue));
+    stepQuotient.push_back(std::int32_t(stepQ));
+    stepRemainder.push_back(std::int32_t(step - stepQ * divisorValue));
+    divisor.push_back(std::int32_t(divisorValue));
+}
+
+void TEdgeSteppers::Add(TPoint64 a, TPoint64 b) {
+    using Coord = std::int64_t;
+    if (b.y < a.y)
+        std::swap(a, b);
+    const Coord dx = b.x - a.x;
+    const Coord dy = b.y - a.y;
+    top_.push_back(std::int32_t(a.y));
+    bottom_.push_back(std::int32_t(b.y));
+    const Coord y0 = std::max<Coord>(a.y, 0);
+    row_.push_back(std::int32_t(y0));
+    const Coord r = y0 - a.y;
+    // ceil(x - 1/2) at the row's centre line is minus the floor of the
+    // negated numerator over 2dy.
+    if (dy > 0)
+        crossing_.Add(-(2 * dy * Int128(a.x) + (2 * r + 1) * dx - dy), -2 * dx, 2 * dy);
+    else
+        crossing_.Add(0, 0, 1);
+
+    const Coord n = std::max<Coord>(std::llabs(dx), dy);
+    const bool steep = n > 0 && dy > std::llabs(dx);
+    const bool runs = n > 0 && !steep && dy > 0;
+    onePerRow_.push_back(steep ? -1 : 0);
+    runs_.push_back(runs ? -1 : 0);
+    n_.push_back(std::int32_t(n));
+    if (steep) {
+        // One pixel a row: x = a.x + round(t dx / n), halves down.
+        minor_.Add(2 * r * dx + n - 1, 2 * dx, 2 * n);
+    } else if (runs) {
+        // Pixels t = 0..n at x = a.x + su t on row a.y + round(t dy / n),
+        // halves down: row a.y + r begins at t = ceil((2nr - n + 1) / 2dy),
+        // which is minus a floor that steps with r.
+        minor_.Add(-(2 * n * (r + 1) - n + 1), -2 * n, 2 * dy);
+    } else {
+        minor_.Add(0, 0, 1);
+    }
+    runStart_.push_back(runs ? std::int32_t(std::max<Int128>(0, CeilDiv(2 * n * r - n + 1, 2 * dy)))
+                             : 0);
+    // A level edge is its one row of pixels; a point is nothing.
+    const bool level = n > 0 && dy == 0;
+    x0_.push_back(std::int32_t(level ? std::min(a.x, b.x) : a.x));
+    su_.push_back(runs && dx < 0 ? -1 : 0);
+    fixedLast_.push_back(level ? std::int32_t(n) : -1);
+}
+
+namespace {
+
+// A column of numbers that no other column handed to the same loop overlaps,
+// which is what lets the compiler step several edges at once.
+template <typename T>
+T* Column(std::vector<T>& values) {
+    return values.data();
+}
+
+} // namespace
+
+void TEdgeSteppers::Rows(int y, int from, int to, int axis, TEdgeRows& rows,
+                         TEdgeRows& mirrored) {
+    const int first = from;
+    const int end = std::max(from, to);
+    const std::int32_t* __restrict top = Column(top_);
+    const std::int32_t* __restrict bottom = Column(bottom_);
+    std::int32_t* __restrict row = Column(row_);
+    std::int32_t* __restrict cq = Column(crossing_.quotient);
+    std::int32_t* __restrict cr = Column(crossing_.remainder);
+    const std::int32_t* __restrict cdq = Column(crossing_.stepQuotient);
+    const std::int32_t* __restrict cdr = Column(crossing_.stepRemainder);
+    const std::int32_t* __restrict cd = Column(crossing_.divisor);
+    std::int32_t* __restrict mq = Column(minor_.quotient);
+    std::int32_t* __restrict mr = Column(minor_.remainder);
+    const std::int32_t* __restrict mdq = Column(minor_.stepQuotient);
+    const std::int32_t* __restrict mdr = Column(minor_.stepRemainder);
+    const std::int32_t* __restrict md = Column(minor_.divisor);
+    const std::int32_t* __restrict steep = Column(onePerRow_);
+    const std::int32_t* __restrict runs = Column(runs_);
+    std::int32_t* __restrict runStart = Column(runStart_);
+    const std::int32_t* __restrict x0 = Column(x0_);
+    const std::int32_t* __restrict su = Column(su_);
+    const std::int32_t* __restrict n = Column(n_);
+    const std::int32_t* __restrict fixedLast = Column(fixedLast_);
+
+    // Bring every edge of the range that has begun up to row y, or to its
+    // last row, one row a pass: rows are skipped only under a grid line, so
+    // passes are few.
+    int passes = 0;
+    for (int k = first; k < end; ++k)
+        passes = std::max(passes, std::min(y, bottom[k]) - row[k]);
+    for (int pass = 0; pass < passes; ++pass) {
+#pragma GCC ivdep
+        for (int k = first; k < end; ++k) {
+            const std::int32_t behind = -std::int32_t(row[k] < std::min(y, bottom[k]));
+            // A run begins where the one before it ended.
+            const std::int32_t nextStart = std::max(0, -mq[k]);
+            const std::int32_t moves = runs[k] & behind;
+            runStart[k] = (nextStart & moves) | (runStart[k] & ~moves);
+            const std::int32_t m = mr[k] + (mdr[k] & behind);
+            const std::int32_t mCarry = -std::int32_t(m >= md[k]);
+            mr[k] = m - (md[k] & mCarry);
+            mq[k] += (mdq[k] & behind) - mCarry;
+            const std::int32_t c = cr[k] + (cdr[k] & behind);
+            const std::int32_t cCarry = -std::int32_t(c >= cd[k]);
+            cr[k] = c - (cd[k] & cCarry);
+            cq[k] += (cdq[k] & behind) - cCarry;
+            row[k] -= behind;
+        }
+    }
+    int* __restrict crossings = Column(rows.crossings);
+    int* __restrict firsts = Column(rows.firsts);
+    int* __restrict lasts = Column(rows.lasts);
+    int* __restrict mirroredCrossings = Column(mirrored.crossings);
+    int* __restrict mirroredFirsts = Column(mirrored.firsts);
+    int* __restrict mirroredLasts = Column(mirrored.lasts);
+    // Without jumps: every choice below is a mask of all ones or none.
+#pragma GCC ivdep
+    for (int k = first; k < end; ++k) {
+        const std::int32_t covers = -std::int32_t((top[k] <= y) & (y <= bottom[k]));
+        const std::int32_t crosses = covers & -std::int32_t(y < bottom[k]);
+        const std::int32_t exact = cr[k] == 0;
+        crossings[k] = (-cq[k] & crosses) | (kNoCrossing & ~crosses);
+        mirroredCrossings[k] = ((2 * axis + cq[k] - exact) & crosses) | (kNoCrossing & ~crosses);
+
+        const std::int32_t runLast = std::min(n[k] + 1, std::max(0, -mq[k])) - 1;
+        const std::int32_t isSteep = steep[k];
+        const std::int32_t isRuns = runs[k];
+        const std::int32_t other = ~(isSteep | isRuns);
+        const std::int32_t tA = (mq[k] & isSteep) | (runStart[k] & isRuns);
+        const std::int32_t tB = (mq[k] & isSteep) | (runLast & isRuns) | (fixedLast[k] & other);
+        const std::int32_t a = x0[k] + ((tA ^ su[k]) - su[k]);
+        const std::int32_t b = x0[k] + ((tB ^ su[k]) - su[k]);
+        const std::int32_t some = covers & -std::int32_t(tA <= tB);
+        const std::int32_t lo = std::min(a, b);
+        const std::int32_t hi = std::max(a, b);
+        const std::int32_t halfUp = isSteep & -std::int32_t(mr[k] == md[k] - 1) & 1;
+        firsts[k] = lo & some;
+        lasts[k] = (hi & some) | ~some;
+        mirroredFirsts[k] = (2 * axis - hi - halfUp) & some;
+        mirroredLasts[k] = ((2 * axis - lo - halfUp) & some) | ~some;
+    }
+}
+
+} // namespace qel::gradfill
