@@ -189,50 +189,74 @@ int THalfFanRow::PaintChain(const TBandsOnRow& bands, const TChain& chain,
         paintBand(i, insides_[std::size_t(i)]);
     // The core, written out with plain locals as it is most of the row: each
     // band's inside runs from its ray's crossing to the next ray's, so the
-    // insides before it end at its ray's crossing.
+    // insides before it end at its ray's crossing, and its ray's run shows
+    // only on the far side of that crossing from the inside. A steep ray's
+    // single pixel there touches the inside and is painted with it.
     const int* const crossings = rays_.crossings.data();
     const int* const firsts = rays_.firsts.data();
     const int* const lasts = rays_.lasts.data();
     const std::uint32_t* const colours = pixels.data();
-    int best = atAxis; // atAxis, kept out of the lambdas' reach in this loop
+    const int blockLimit = kRightwards ? reach - kBlock : reach + kBlock;
     for (int i = chain.coreFrom; i < chain.coreTo; ++i) {
         const int ray = crossings[i];
         const int next = crossings[i + 1];
         const std::uint32_t pixel = colours[i];
-        const int insideFrom = kRightwards ? ray : next;
-        const int insideTo = kRightwards ? next : ray;
-        best = insideFrom <= axis && axis < insideTo ? i : best;
-        const int from = std::max(insideFrom, clipFrom);
-        const int to = std::min(insideTo, clipTo);
-        if (from < to) {
-            if (to - from <= kBlock &&
-                (kRightwards ? from + kBlock <= reach : to - kBlock >= reach))
-                PaintBlock(row + (kRightwards ? from : to - kBlock), pixel);
-            else
-                FillPixels(row + from, std::size_t(to - from), pixel);
-        }
         const int runFirst = firsts[i];
         const int runLast = lasts[i];
-        if (runFirst <= runLast) {
-            best = runFirst <= axis && axis <= runLast ? i : best;
-            if (kRightwards)
+        int from;
+        int to;
+        if (kRightwards) {
+            // The run's part before the crossing: [runFirst, min(runLast + 1, ray)).
+            if (runFirst < ray - 1 && runFirst <= runLast)
                 PaintClipped(row, runFirst, std::min(runLast + 1, ray), clipFrom, clipTo, pixel);
-            else
-                PaintClipped(row, std::max(runFirst, ray), runLast + 1, clipFrom, clipTo, pixel);
+            from = std::max(ray - int(runFirst == ray - 1), clipFrom);
+            to = std::min(next, clipTo);
+        } else {
+            // The run's part after the crossing: [max(runFirst, ray), runLast + 1).
+            if (runFirst == runLast) {
+                // A steep ray's pixel lies on the crossing or just after it,
+                // about as often either way, so it is written without a jump.
+                const int x = std::clamp(runFirst, clipFrom, clipTo - 1);
+                const bool shows = runFirst >= ray && runFirst >= clipFrom && runFirst < clipTo;
+                row[x] = shows ? pixel : row[x];
+                to = std::min(ray, clipTo);
+            } else {
+                const int touches = int(runFirst <= ray) & int(ray <= runLast);
+                if (runFirst > ray && runFirst <= runLast)
+                    PaintClipped(row, runFirst, runLast + 1, clipFrom, clipTo, pixel);
+                to = std::min(ray + ((runLast + 1 - ray) & -touches), clipTo);
+            }
+            from = std::max(next, clipFrom);
         }
-        const bool beyondFarEnd =
-            runFirst <= runLast && (kRightwards ? runLast >= farEnd : runFirst < farEnd);
-        if (beyondFarEnd || i == lastBand_) {
-            atAxis = best;
-            lowerEnd = ray;
-            if (beyondFarEnd)
-                paintRun(runFirst, runLast, pixel, i);
+        if (from >= to)
+            continue;
+        if (to - from <= kBlock && (kRightwards ? from <= blockLimit : to >= blockLimit))
+            PaintBlock(row + (kRightwards ? from : to - kBlock), pixel);
+        else
+            FillPixels(row + from, std::size_t(to - from), pixel);
+    }
+    // The core's bands that reach the centre's column, and the rarer parts:
+    // runs beyond the insides' far end, and the last band's closing ray.
+    // Neither is ever painted over by an inside, so after the core they
+    // come out the same.
+    for (int i = chain.coreFrom; i < chain.coreTo; ++i) {
+        const int insideFrom = kRightwards ? crossings[i] : crossings[i + 1];
+        const int insideTo = kRightwards ? crossings[i + 1] : crossings[i];
+        const int covers = (int(insideFrom <= axis) & int(axis < insideTo)) |
+                           (int(firsts[i] <= axis) & int(axis <= lasts[i]));
+        atAxis = std::max(atAxis, (i & -covers) | (covers - 1));
+    }
+    for (int i = chain.coreFrom; i < chain.coreTo; ++i) {
+        const bool beyond = bool(int(firsts[i] <= lasts[i]) &
+                                 int(kRightwards ? lasts[i] >= farEnd : firsts[i] < farEnd));
+        if (beyond || i == lastBand_) {
+            lowerEnd = crossings[i];
+            if (beyond)
+                paintRun(firsts[i], lasts[i], colours[i], i);
             if (i == lastBand_)
-                paintRun(firsts[i + 1], lasts[i + 1], pixel, i);
-            best = atAxis;
+                paintRun(firsts[i + 1], lasts[i + 1], colours[i], i);
         }
     }
-    atAxis = best;
     if (chain.coreFrom < chain.coreTo)
         lowerEnd = crossings[chain.coreTo];
     for (int i = chain.coreTo; i < bands.to; ++i)
