@@ -126,10 +126,22 @@ bool THalfFanRow::FindChain(const TBandsOnRow& bands, int clipFrom, TChain& chai
 }
 
 int THalfFanRow::Compose(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
-                         std::uint32_t* row, int clipFrom, int clipTo, int axis) {
+                         std::uint32_t* row, int clipFrom, int clipTo, int axis,
+                         std::optional<std::uint32_t> uncovered) {
     TChain chain;
-    if (!FindChain(bands, clipFrom, chain))
+    if (!FindChain(bands, clipFrom, chain)) {
+        if (uncovered)
+            PaintClipped(row, clipFrom, clipTo, clipFrom, clipTo, *uncovered);
         return ComposeInOrder(bands, pixels, row, clipFrom, clipTo, axis);
+    }
+    // The insides cover everything between their ends; only what lies
+    // outside is given the uncovered pixel before the runs are painted.
+    if (uncovered) {
+        const int insidesFrom = std::min(chain.nearEnd, chain.farEnd);
+        const int insidesTo = std::max(chain.nearEnd, chain.farEnd);
+        PaintClipped(row, clipFrom, insidesFrom, clipFrom, clipTo, *uncovered);
+        PaintClipped(row, std::max(insidesFrom, insidesTo), clipTo, clipFrom, clipTo, *uncovered);
+    }
     if (chain.rightwards)
         return PaintChain<true>(bands, chain, pixels, row, clipFrom, clipTo, axis);
     return PaintChain<false>(bands, chain, pixels, row, clipFrom, clipTo, axis);
@@ -216,7 +228,9 @@ int THalfFanRow::PaintChain(const TBandsOnRow& bands, const TChain& chain,
             if (runFirst == runLast) {
                 // A steep ray's pixel lies on the crossing or just after it,
                 // about as often either way, so it is written without a jump.
-                const int x = std::clamp(runFirst, clipFrom, clipTo - 1);
+                // x stays a column of the row (clipFrom is one) even when
+                // the side has no columns and nothing shows.
+                const int x = std::clamp(runFirst, clipFrom, std::max(clipFrom, clipTo - 1));
                 const bool shows = runFirst >= ray && runFirst >= clipFrom && runFirst < clipTo;
                 row[x] = shows ? pixel : row[x];
                 to = std::min(ray, clipTo);

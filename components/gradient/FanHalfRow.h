@@ -9,6 +9,7 @@
 #include "components/gradient/EdgeRows.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace qel::gradfill {
@@ -32,10 +33,13 @@ class THalfFanRow {
     TEdgeRows& Chords() { return chords_; }
 
     // Paints the side's triangles of the bands, in band colours pixels[i],
-    // within the columns [clipFrom, clipTo) of the row. Returns the highest
-    // band covering column axis, painted or not, or -1 for none.
+    // within the columns [clipFrom, clipTo) of the row (clipFrom itself a
+    // column of the row, even when the range is empty); the columns they
+    // leave are set to uncovered when given, and otherwise kept. Returns the
+    // highest band covering column axis, painted or not, or -1 for none.
     int Compose(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
-                std::uint32_t* row, int clipFrom, int clipTo, int axis);
+                std::uint32_t* row, int clipFrom, int clipTo, int axis,
+                std::optional<std::uint32_t> uncovered);
 
   private:
     struct TInside {

@@ -89,11 +89,12 @@ class TFanRowFill final : public TRowFill {
     bool BandsMeetRowsInRuns() const { return bands_.Ordered() && chordRows_.Ordered(); }
 
     bool ComposeRow(int y, std::uint32_t* row, std::optional<std::uint32_t> uncovered) override {
-        if (uncovered)
-            FillPixels(row, std::size_t(W_), *uncovered);
         const auto [from, to] = bands_.Reaching(y);
-        if (from >= to)
+        if (from >= to) {
+            if (uncovered)
+                FillPixels(row, std::size_t(W_), *uncovered);
             return uncovered.has_value();
+        }
         const auto [chordsFrom, chordsTo] = chordRows_.Reaching(y);
         THalfFanRow& right = halves_[0];
         THalfFanRow& left = halves_[1];
@@ -102,8 +103,8 @@ class TFanRowFill final : public TRowFill {
         // The sides meet only in the centre's column, where the left
         // triangle of a band is drawn after the right one.
         const TBandsOnRow bands{from, to, chordsFrom, chordsTo};
-        const int rightAtAxis = right.Compose(bands, pixels_, row, axis_, W_, axis_);
-        const int leftAtAxis = left.Compose(bands, pixels_, row, 0, axis_, axis_);
+        const int rightAtAxis = right.Compose(bands, pixels_, row, axis_, W_, axis_, uncovered);
+        const int leftAtAxis = left.Compose(bands, pixels_, row, 0, axis_, axis_, uncovered);
         if (leftAtAxis >= 0 && leftAtAxis >= rightAtAxis)
             row[axis_] = pixels_[std::size_t(leftAtAxis)];
         return uncovered.has_value();
