@@ -77,8 +77,10 @@ T* Column(std::vector<T>& values) {
 
 } // namespace
 
-void TEdgeSteppers::Rows(int y, int from, int to, int axis, TEdgeRows& rows,
-                         TEdgeRows& mirrored) {
+// Built twice, the wider vectors chosen at load time where the processor has
+// them.
+__attribute__((target_clones("avx2", "default"))) void
+TEdgeSteppers::Rows(int y, int from, int to, int axis, TEdgeRows& rows, TEdgeRows& mirrored) {
     const int first = from;
     const int end = std::max(from, to);
     const std::int32_t* __restrict top = Column(top_);

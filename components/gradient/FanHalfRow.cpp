@@ -65,19 +65,22 @@ bool THalfFanRow::FindChain(const TBandsOnRow& bands, int clipFrom, TChain& chai
     while (coreTo > coreFrom && !inCore(coreTo - 1))
         --coreTo;
     // The core's crossings climb or fall steadily, or it is no chain.
-    bool up = true;
-    bool down = true;
-    bool crossing = true;
+    const int* const crossings = rays_.crossings.data();
+    int missing = 0;
+    int falls = 0;
+    int climbs = 0;
     for (int k = coreFrom; k < coreTo; ++k) {
-        const int a = rays_.crossings[std::size_t(k)];
-        const int b = rays_.crossings[std::size_t(k) + 1];
-        crossing &= b != kNoCrossing;
-        up &= a <= b;
-        down &= a >= b;
+        const int a = crossings[k];
+        const int b = crossings[k + 1];
+        missing |= int(b == kNoCrossing);
+        falls |= int(a > b);
+        climbs |= int(a < b);
     }
+    const bool up = !falls;
+    const bool down = !climbs;
     const bool chordInCore = bands.chordsFrom < bands.chordsTo && bands.chordsFrom < coreTo &&
                              bands.chordsTo > coreFrom;
-    if (!crossing || chordInCore || (!up && !down))
+    if (missing || chordInCore || (!up && !down))
         return false;
 
     // The insides in band order, the core as one (even when it has no
@@ -260,16 +263,24 @@ int THalfFanRow::PaintChain(const TBandsOnRow& bands, const TChain& chain,
                            (int(firsts[i] <= axis) & int(axis <= lasts[i]));
         atAxis = std::max(atAxis, (i & -covers) | (covers - 1));
     }
-    for (int i = chain.coreFrom; i < chain.coreTo; ++i) {
-        const bool beyond = bool(int(firsts[i] <= lasts[i]) &
-                                 int(kRightwards ? lasts[i] >= farEnd : firsts[i] < farEnd));
-        if (beyond || i == lastBand_) {
-            lowerEnd = crossings[i];
-            if (beyond)
+    const auto beyond = [&](int i) {
+        return int(firsts[i] <= lasts[i]) &
+               int(kRightwards ? lasts[i] >= farEnd : firsts[i] < farEnd);
+    };
+    int anyBeyond = 0;
+    for (int i = chain.coreFrom; i < chain.coreTo; ++i)
+        anyBeyond |= beyond(i);
+    if (anyBeyond) {
+        for (int i = chain.coreFrom; i < chain.coreTo; ++i) {
+            if (beyond(i)) {
+                lowerEnd = crossings[i];
                 paintRun(firsts[i], lasts[i], colours[i], i);
-            if (i == lastBand_)
-                paintRun(firsts[i + 1], lasts[i + 1], colours[i], i);
+            }
         }
+    }
+    if (chain.coreFrom <= lastBand_ && lastBand_ < chain.coreTo) {
+        lowerEnd = crossings[lastBand_];
+        paintRun(firsts[lastBand_ + 1], lasts[lastBand_ + 1], colours[lastBand_], lastBand_);
     }
     if (chain.coreFrom < chain.coreTo)
         lowerEnd = crossings[chain.coreTo];
