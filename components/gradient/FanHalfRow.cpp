@@ -9,12 +9,20 @@ namespace qel::gradfill {
 
 namespace {
 
+// Most runs here are a pixel or two, which are written without a loop.
 void PaintClipped(std::uint32_t* row, int from, int to, int clipFrom, int clipTo,
                   std::uint32_t pixel) {
     from = std::max(from, clipFrom);
     to = std::min(to, clipTo);
-    if (from < to)
+    if (from >= to)
+        return;
+    if (to - from < 4) {
+        row[from] = pixel;
+        row[(from + to) / 2] = pixel;
+        row[to - 1] = pixel;
+    } else {
         FillPixels(row + from, std::size_t(to - from), pixel);
+    }
 }
 
 // Insides up to this long are written as one block of fixed length that runs
