@@ -151,7 +151,7 @@ int THalfFanRow::Compose(const TBandsOnRow& bands, const std::vector<std::uint32
         const int insidesFrom = std::min(chain.nearEnd, chain.farEnd);
         const int insidesTo = std::max(chain.nearEnd, chain.farEnd);
         PaintClipped(row, clipFrom, insidesFrom, clipFrom, clipTo, *uncovered);
-        PaintClipped(row, std::max(insidesFrom, insidesTo), clipTo, clipFrom, clipTo, *uncovered);
+        PaintClipped(row, insidesTo, clipTo, clipFrom, clipTo, *uncovered);
     }
     if (chain.rightwards)
         return PaintChain<true>(bands, chain, pixels, row, clipFrom, clipTo, axis);
@@ -210,11 +210,56 @@ int THalfFanRow::PaintChain(const TBandsOnRow& bands, const TChain& chain,
     };
     for (int i = bands.from; i < chain.coreFrom; ++i)
         paintBand(i, insides_[std::size_t(i)]);
-    // The core, written out with plain locals as it is most of the row: each
-    // band's inside runs from its ray's crossing to the next ray's, so the
-    // insides before it end at its ray's crossing, and its ray's run shows
-    // only on the far side of that crossing from the inside. A steep ray's
-    // single pixel there touches the inside and is painted with it.
+    PaintCore<kRightwards>(chain, pixels, row, clipFrom, clipTo, reach);
+    const int* const crossings = rays_.crossings.data();
+    const int* const firsts = rays_.firsts.data();
+    const int* const lasts = rays_.lasts.data();
+    const std::uint32_t* const colours = pixels.data();
+    // The core's bands that reach the centre's column, and the rarer parts:
+    // runs beyond the insides' far end, and the last band's closing ray.
+    // Neither is ever painted over by an inside, so after the core they
+    // come out the same.
+    for (int i = chain.coreFrom; i < chain.coreTo; ++i) {
+        const int insideFrom = kRightwards ? crossings[i] : crossings[i + 1];
+        const int insideTo = kRightwards ? crossings[i + 1] : crossings[i];
+        const int covers = (int(insideFrom <= axis) & int(axis < insideTo)) |
+                           (int(firsts[i] <= axis) & int(axis <= lasts[i]));
+        atAxis = std::max(atAxis, (i & -covers) | (covers - 1));
+    }
+    const auto beyond = [&](int i) {
+        return int(firsts[i] <= lasts[i]) &
+               int(kRightwards ? lasts[i] >= farEnd : firsts[i] < farEnd);
+    };
+    int anyBeyond = 0;
+    for (int i = chain.coreFrom; i < chain.coreTo; ++i)
+        anyBeyond |= beyond(i);
+    if (anyBeyond) {
+        for (int i = chain.coreFrom; i < chain.coreTo; ++i) {
+            if (beyond(i)) {
+                lowerEnd = crossings[i];
+                paintRun(firsts[i], lasts[i], colours[i], i);
+            }
+        }
+    }
+    if (chain.coreFrom <= lastBand_ && lastBand_ < chain.coreTo) {
+        lowerEnd = crossings[lastBand_];
+        paintRun(firsts[lastBand_ + 1], lasts[lastBand_ + 1], colours[lastBand_], lastBand_);
+    }
+    if (chain.coreFrom < chain.coreTo)
+        lowerEnd = crossings[chain.coreTo];
+    for (int i = chain.coreTo; i < bands.to; ++i)
+        paintBand(i, insides_[std::size_t(i)]);
+    return atAxis;
+}
+
+// The core, written out with plain locals as it is most of the row: each
+// band's inside runs from its ray's crossing to the next ray's, so the
+// insides before it end at its ray's crossing, and its ray's run shows only
+// on the far side of that crossing from the inside. A steep ray's single
+// pixel there touches the inside and is painted with it.
+template <bool kRightwards>
+void THalfFanRow::PaintCore(const TChain& chain, const std::vector<std::uint32_t>& pixels,
+                            std::uint32_t* row, int clipFrom, int clipTo, int reach) const {
     const int* const crossings = rays_.crossings.data();
     const int* const firsts = rays_.firsts.data();
     const int* const lasts = rays_.lasts.data();
@@ -260,41 +305,6 @@ int THalfFanRow::PaintChain(const TBandsOnRow& bands, const TChain& chain,
         else
             FillPixels(row + from, std::size_t(to - from), pixel);
     }
-    // The core's bands that reach the centre's column, and the rarer parts:
-    // runs beyond the insides' far end, and the last band's closing ray.
-    // Neither is ever painted over by an inside, so after the core they
-    // come out the same.
-    for (int i = chain.coreFrom; i < chain.coreTo; ++i) {
-        const int insideFrom = kRightwards ? crossings[i] : crossings[i + 1];
-        const int insideTo = kRightwards ? crossings[i + 1] : crossings[i];
-        const int covers = (int(insideFrom <= axis) & int(axis < insideTo)) |
-                           (int(firsts[i] <= axis) & int(axis <= lasts[i]));
-        atAxis = std::max(atAxis, (i & -covers) | (covers - 1));
-    }
-    const auto beyond = [&](int i) {
-        return int(firsts[i] <= lasts[i]) &
-               int(kRightwards ? lasts[i] >= farEnd : firsts[i] < farEnd);
-    };
-    int anyBeyond = 0;
-    for (int i = chain.coreFrom; i < chain.coreTo; ++i)
-        anyBeyond |= beyond(i);
-    if (anyBeyond) {
-        for (int i = chain.coreFrom; i < chain.coreTo; ++i) {
-            if (beyond(i)) {
-                lowerEnd = crossings[i];
-                paintRun(firsts[i], lasts[i], colours[i], i);
-            }
-        }
-    }
-    if (chain.coreFrom <= lastBand_ && lastBand_ < chain.coreTo) {
-        lowerEnd = crossings[lastBand_];
-        paintRun(firsts[lastBand_ + 1], lasts[lastBand_ + 1], colours[lastBand_], lastBand_);
-    }
-    if (chain.coreFrom < chain.coreTo)
-        lowerEnd = crossings[chain.coreTo];
-    for (int i = chain.coreTo; i < bands.to; ++i)
-        paintBand(i, insides_[std::size_t(i)]);
-    return atAxis;
 }
 
 // Any row: every triangle painted over the ones before it, as drawn.

@@ -65,6 +65,9 @@ class THalfFanRow {
     int PaintChain(const TBandsOnRow& bands, const TChain& chain,
                    const std::vector<std::uint32_t>& pixels, std::uint32_t* row, int clipFrom,
                    int clipTo, int axis) const;
+    template <bool kRightwards>
+    void PaintCore(const TChain& chain, const std::vector<std::uint32_t>& pixels,
+                   std::uint32_t* row, int clipFrom, int clipTo, int reach) const;
     int ComposeInOrder(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
                        std::uint32_t* row, int clipFrom, int clipTo, int axis) const;
 
