@@ -126,6 +126,9 @@ TEST(RowRenderer, FanMatchesThePaintersOrderDrawing) {
         for (const int bands : {1, 2, 3, 6, 255})
             for (const TGridMode grid : {gmNone, gmBoth})
                 ExpectSameAsReference(gtRadial, grid, size, bands, fsNone);
+    // A screen-sized fan, whose rows are mostly long runs of narrow bands.
+    ExpectSameAsReference(gtRadial, gmNone, {3840, 2160}, 255, fsNone);
+    ExpectSameAsReference(gtRadial, gmBoth, {3840, 2160}, 32, fsNone);
 }
 
 // Values outside the enumerations draw no fill or no grid on either path.
