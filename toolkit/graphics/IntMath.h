@@ -25,41 +25,35 @@ inline Int128 CeilDiv(Int128 numerator, Int128 divisor) {
 }
 
 // floor((numerator + k * step) / divisor) for k = 0, 1, 2, ..., one addition
-// per step instead of a division. The divisor is positive, twice it fits in
-// Int, and every quotient fits in Int; the start is computed exactly.
-template <typename Int>
-class BasicFloorDivSteps {
+// per step instead of a division. The divisor is positive and below 2^62, and
+// every quotient fits in 64 bits.
+class FloorDivSteps {
   public:
-    BasicFloorDivSteps() = default;
-    BasicFloorDivSteps(Int128 numerator, Int128 step, std::int64_t divisor)
-        : quotient_(Int(FloorDiv(numerator, divisor))),
-          remainder_(Int(numerator - Int128(quotient_) * divisor)),
-          stepQuotient_(Int(FloorDiv(step, divisor))),
-          stepRemainder_(Int(step - Int128(stepQuotient_) * divisor)), divisor_(Int(divisor)) {}
+    FloorDivSteps() = default;
+    FloorDivSteps(Int128 numerator, Int128 step, std::int64_t divisor)
+        : quotient_(std::int64_t(FloorDiv(numerator, divisor))),
+          remainder_(std::int64_t(numerator - Int128(quotient_) * divisor)),
+          stepQuotient_(std::int64_t(FloorDiv(step, divisor))),
+          stepRemainder_(std::int64_t(step - Int128(stepQuotient_) * divisor)), divisor_(divisor) {}
 
-    Int Quotient() const { return quotient_; }
+    std::int64_t Quotient() const { return quotient_; }
     bool Exact() const { return remainder_ == 0; }
-    // Whether the numerator is one short of a multiple of the divisor.
-    bool OneShortOfExact() const { return remainder_ == divisor_ - 1; }
-    // Without a branch: whether the remainder carries is as good as random
-    // for most steps, and a mispredicted jump costs more than the masking.
     void Next() {
+        quotient_ += stepQuotient_;
         remainder_ += stepRemainder_;
-        const Int carry = -Int(remainder_ >= divisor_);
-        remainder_ -= divisor_ & carry;
-        quotient_ += stepQuotient_ - carry;
+        if (remainder_ >= divisor_) {
+            remainder_ -= divisor_;
+            ++quotient_;
+        }
     }
 
   private:
-    Int quotient_ = 0;
-    Int remainder_ = 0; // 0 <= remainder_ < divisor_
-    Int stepQuotient_ = 0;
-    Int stepRemainder_ = 0; // 0 <= stepRemainder_ < divisor_
-    Int divisor_ = 1;
+    std::int64_t quotient_ = 0;
+    std::int64_t remainder_ = 0; // 0 <= remainder_ < divisor_
+    std::int64_t stepQuotient_ = 0;
+    std::int64_t stepRemainder_ = 0; // 0 <= stepRemainder_ < divisor_
+    std::int64_t divisor_ = 1;
 };
-
-// For the rasteriser's coordinates: divisors below 2^62.
-using FloorDivSteps = BasicFloorDivSteps<std::int64_t>;
 
 // Largest r with r * r <= value.
 inline std::uint64_t ISqrt(std::uint64_t value) {
