@@ -70,8 +70,7 @@ namespace {
 
 // A column of numbers that no other column handed to the same loop overlaps,
 // which is what lets the compiler step several edges at once.
-template <typename T>
-T* Column(std::vector<T>& values) {
+template <typename T> T* Column(std::vector<T>& values) {
     return values.data();
 }
 

@@ -86,8 +86,8 @@ bool THalfFanRow::FindChain(const TBandsOnRow& bands, int clipFrom, TChain& chai
     }
     const bool up = !falls;
     const bool down = !climbs;
-    const bool chordInCore = bands.chordsFrom < bands.chordsTo && bands.chordsFrom < coreTo &&
-                             bands.chordsTo > coreFrom;
+    const bool chordInCore =
+        bands.chordsFrom < bands.chordsTo && bands.chordsFrom < coreTo && bands.chordsTo > coreFrom;
     if (missing || chordInCore || (!up && !down))
         return false;
 
@@ -308,9 +308,8 @@ void THalfFanRow::PaintCore(const TChain& chain, const std::vector<std::uint32_t
 }
 
 // Any row: every triangle painted over the ones before it, as drawn.
-int THalfFanRow::ComposeInOrder(const TBandsOnRow& bands,
-                                const std::vector<std::uint32_t>& pixels, std::uint32_t* row,
-                                int clipFrom, int clipTo, int axis) const {
+int THalfFanRow::ComposeInOrder(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
+                                std::uint32_t* row, int clipFrom, int clipTo, int axis) const {
     int atAxis = -1;
     const auto paint = [&](int from, int to, int band) {
         if (from <= axis && axis < to)

@@ -5,13 +5,14 @@
 // gives its three edges there; the last triangle to cover a pixel decides its
 // colour.
 //
-// Each half of the fan is ray k = 0..N from the centre and triangle i between
-// rays i and i + 1, closed by its chord. Both halves share the rows of their
-// triangles, and as the rays turn from straight down to straight up, the
-// triangles that reach a row form one run of bands: a row below the centre
-// meets bands 0 up to some last one, a row above it some first one up to
-// N - 1. Only those are stepped and painted, in drawing order, the right
-// triangle of a band before the left one.
+// Each side of the fan is ray k = 0..N from the centre and triangle i
+// between rays i and i + 1, closed by its chord. Both sides share the rows
+// of their triangles, and as the rays turn from straight down to straight up,
+// the triangles that reach a row form one run of bands: a row below the
+// centre meets bands 0 up to some last one, a row above it some first one up
+// to N - 1. Only those are stepped, the right side's edges, the left side
+// being their mirror image; each side is then composed on its own
+// (FanHalfRow.h), as the sides meet only in the centre's column.
 #include "components/gradient/BandGeometry.h"
 #include "components/gradient/EdgeRows.h"
 #include "components/gradient/FanHalfRow.h"
@@ -52,8 +53,8 @@ struct TRowRanges {
     // The run [first, end) of shapes that reach row y: those from first on
     // begin at or above it, those before end end at or below it.
     std::pair<int, int> Reaching(int y) const {
-        const auto first = std::partition_point(tops.begin(), tops.end(),
-                                                [y](int top) { return top > y; });
+        const auto first =
+            std::partition_point(tops.begin(), tops.end(), [y](int top) { return top > y; });
         const auto end = std::partition_point(bottoms.begin(), bottoms.end(),
                                               [y](int bottom) { return bottom >= y; });
         return {int(first - tops.begin()), int(end - bottoms.begin())};
@@ -63,8 +64,8 @@ struct TRowRanges {
 class TFanRowFill final : public TRowFill {
   public:
     TFanRowFill(int W, int N, const TColorRamp& ramp, const std::vector<TFanTriangle>& triangles)
-        : W_(W), axis_(triangles.front().points[0].x), lastColor_(ramp.Step(N - 1, N)),
-          halves_{THalfFanRow(N), THalfFanRow(N)} {
+        : W_(W), axis_(triangles.front().points[0].x),
+          lastColor_(ramp.Step(N - 1, N)), halves_{THalfFanRow(N), THalfFanRow(N)} {
         // The right side is stepped; the left one is its mirror image.
         for (int i = 0; i < N; ++i) {
             const auto& p = triangles[std::size_t(2 * i)].points;
