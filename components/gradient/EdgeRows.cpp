@@ -76,10 +76,7 @@ template <typename T> T* Column(std::vector<T>& values) {
 
 } // namespace
 
-// Built twice, the wider vectors chosen at load time where the processor has
-// them.
-__attribute__((target_clones("avx2", "default"))) void
-TEdgeSteppers::Rows(int y, int from, int to, int axis, TEdgeRows& rows, TEdgeRows& mirrored) {
+void TEdgeSteppers::Rows(int y, int from, int to, int axis, TEdgeRows& rows, TEdgeRows& mirrored) {
     const int first = from;
     const int end = std::max(from, to);
     const std::int32_t* __restrict top = Column(top_);
