@@ -66,39 +66,37 @@ void TEdgeSteppers::Add(TPoint64 a, TPoint64 b) {
     fixedLast_.push_back(level ? std::int32_t(n) : -1);
 }
 
-namespace {
-
-// A column of numbers that no other column handed to the same loop overlaps,
-// which is what lets the compiler step several edges at once.
-template <typename T> T* Column(std::vector<T>& values) {
-    return values.data();
-}
-
-} // namespace
+// The columns a loop below reads and writes never overlap; saying so lets
+// the compiler step several edges at once.
+#if defined(__clang__)
+#define QEL_COLUMNS_APART _Pragma("clang loop vectorize(assume_safety)")
+#else
+#define QEL_COLUMNS_APART _Pragma("GCC ivdep")
+#endif
 
 void TEdgeSteppers::Rows(int y, int from, int to, int axis, TEdgeRows& rows, TEdgeRows& mirrored) {
     const int first = from;
     const int end = std::max(from, to);
-    const std::int32_t* __restrict top = Column(top_);
-    const std::int32_t* __restrict bottom = Column(bottom_);
-    std::int32_t* __restrict row = Column(row_);
-    std::int32_t* __restrict cq = Column(crossing_.quotient);
-    std::int32_t* __restrict cr = Column(crossing_.remainder);
-    const std::int32_t* __restrict cdq = Column(crossing_.stepQuotient);
-    const std::int32_t* __restrict cdr = Column(crossing_.stepRemainder);
-    const std::int32_t* __restrict cd = Column(crossing_.divisor);
-    std::int32_t* __restrict mq = Column(minor_.quotient);
-    std::int32_t* __restrict mr = Column(minor_.remainder);
-    const std::int32_t* __restrict mdq = Column(minor_.stepQuotient);
-    const std::int32_t* __restrict mdr = Column(minor_.stepRemainder);
-    const std::int32_t* __restrict md = Column(minor_.divisor);
-    const std::int32_t* __restrict steep = Column(onePerRow_);
-    const std::int32_t* __restrict runs = Column(runs_);
-    std::int32_t* __restrict runStart = Column(runStart_);
-    const std::int32_t* __restrict x0 = Column(x0_);
-    const std::int32_t* __restrict su = Column(su_);
-    const std::int32_t* __restrict n = Column(n_);
-    const std::int32_t* __restrict fixedLast = Column(fixedLast_);
+    const std::int32_t* const top = top_.data();
+    const std::int32_t* const bottom = bottom_.data();
+    std::int32_t* const row = row_.data();
+    std::int32_t* const cq = crossing_.quotient.data();
+    std::int32_t* const cr = crossing_.remainder.data();
+    const std::int32_t* const cdq = crossing_.stepQuotient.data();
+    const std::int32_t* const cdr = crossing_.stepRemainder.data();
+    const std::int32_t* const cd = crossing_.divisor.data();
+    std::int32_t* const mq = minor_.quotient.data();
+    std::int32_t* const mr = minor_.remainder.data();
+    const std::int32_t* const mdq = minor_.stepQuotient.data();
+    const std::int32_t* const mdr = minor_.stepRemainder.data();
+    const std::int32_t* const md = minor_.divisor.data();
+    const std::int32_t* const steep = onePerRow_.data();
+    const std::int32_t* const runs = runs_.data();
+    std::int32_t* const runStart = runStart_.data();
+    const std::int32_t* const x0 = x0_.data();
+    const std::int32_t* const su = su_.data();
+    const std::int32_t* const n = n_.data();
+    const std::int32_t* const fixedLast = fixedLast_.data();
 
     // Bring every edge of the range that has begun up to row y, or to its
     // last row, one row a pass: rows are skipped only under a grid line, so
@@ -107,7 +105,7 @@ void TEdgeSteppers::Rows(int y, int from, int to, int axis, TEdgeRows& rows, TEd
     for (int k = first; k < end; ++k)
         passes = std::max(passes, std::min(y, bottom[k]) - row[k]);
     for (int pass = 0; pass < passes; ++pass) {
-#pragma GCC ivdep
+        QEL_COLUMNS_APART
         for (int k = first; k < end; ++k) {
             const std::int32_t behind = -std::int32_t(row[k] < std::min(y, bottom[k]));
             // A run begins where the one before it ended.
@@ -125,14 +123,14 @@ void TEdgeSteppers::Rows(int y, int from, int to, int axis, TEdgeRows& rows, TEd
             row[k] -= behind;
         }
     }
-    int* __restrict crossings = Column(rows.crossings);
-    int* __restrict firsts = Column(rows.firsts);
-    int* __restrict lasts = Column(rows.lasts);
-    int* __restrict mirroredCrossings = Column(mirrored.crossings);
-    int* __restrict mirroredFirsts = Column(mirrored.firsts);
-    int* __restrict mirroredLasts = Column(mirrored.lasts);
+    int* const crossings = rows.crossings.data();
+    int* const firsts = rows.firsts.data();
+    int* const lasts = rows.lasts.data();
+    int* const mirroredCrossings = mirrored.crossings.data();
+    int* const mirroredFirsts = mirrored.firsts.data();
+    int* const mirroredLasts = mirrored.lasts.data();
     // Without jumps: every choice below is a mask of all ones or none.
-#pragma GCC ivdep
+    QEL_COLUMNS_APART
     for (int k = first; k < end; ++k) {
         const std::int32_t covers = -std::int32_t((top[k] <= y) & (y <= bottom[k]));
         const std::int32_t crosses = covers & -std::int32_t(y < bottom[k]);
