@@ -67,9 +67,14 @@ void TEdgeSteppers::Add(TPoint64 a, TPoint64 b) {
 }
 
 // The columns a loop below reads and writes never overlap; saying so lets
-// the compiler step several edges at once.
+// the compiler step several edges at once. A build with the address checker
+// instruments every access and cannot do so, and clang would warn of it.
 #if defined(__clang__)
+#if __has_feature(address_sanitizer)
+#define QEL_COLUMNS_APART
+#else
 #define QEL_COLUMNS_APART _Pragma("clang loop vectorize(assume_safety)")
+#endif
 #else
 #define QEL_COLUMNS_APART _Pragma("GCC ivdep")
 #endif
