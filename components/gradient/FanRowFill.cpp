@@ -90,6 +90,10 @@ class TFanRowFill final : public TRowFill {
     bool BandsMeetRowsInRuns() const { return bands_.Ordered() && chordRows_.Ordered(); }
 
     bool ComposeRow(int y, std::uint32_t* row, std::optional<std::uint32_t> uncovered) override {
+        // The row is written in many short pieces, not in address order;
+        // fetched up front, its memory arrives at once instead of one cache
+        // line at a time as the pieces reach it.
+        PrefetchForWriting(row, std::size_t(W_));
         const auto [from, to] = bands_.Reaching(y);
         if (from >= to) {
             if (uncovered)

@@ -29,7 +29,12 @@ TRect Normalised(TRect r) {
 // The parts of one band's extent that no inner band has covered.
 class TRowRings {
   public:
-    TRowRings(std::uint32_t* row, int W) : row_(row), W_(W) {}
+    // Rings are painted from the middle of the row outwards; fetched up
+    // front, the row's memory arrives at once instead of one cache line at
+    // a time as the rings reach it.
+    TRowRings(std::uint32_t* row, int W) : row_(row), W_(W) {
+        PrefetchForWriting(row, std::size_t(W));
+    }
 
     void Add(TRowExtent e, std::uint32_t pixel) {
         if (e.Empty())

@@ -39,4 +39,13 @@ inline void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t pi
     std::memcpy(last, four, sizeof four);
 }
 
+// Asks the processor to fetch count pixels from first on for writing, so
+// that a row written piece by piece, in any order, does not wait for its
+// memory one cache line at a time.
+inline void PrefetchForWriting(std::uint32_t* first, std::size_t count) {
+    constexpr std::size_t kLinePixels = 64 / sizeof(std::uint32_t);
+    for (std::size_t i = 0; i < count; i += kLinePixels)
+        __builtin_prefetch(first + i, 1);
+}
+
 } // namespace qel
