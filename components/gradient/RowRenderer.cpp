@@ -10,6 +10,9 @@
 #include "toolkit/graphics/PixelRows.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -26,6 +29,24 @@ bool HasPlainCanvas(const TBitmap& bitmap) {
            canvas.GetClipRect() == Rect(0, 0, bitmap.GetWidth(), bitmap.GetHeight()) &&
            pen.GetWidth() == 1 && pen.GetStyle() == psSolid && pen.GetMode() == pmCopy &&
            canvas.GetBrush().GetStyle() == bsSolid;
+}
+
+// Sets the even columns of a row to pixel. Pairs of columns are read and
+// written as one 64-bit word, so the compiler writes several pairs a store
+// instead of one column at a time.
+void SetEvenColumns(std::uint32_t* row, int W, std::uint32_t pixel) {
+    constexpr bool kLittle = std::endian::native == std::endian::little;
+    constexpr std::uint64_t kOddColumn = kLittle ? 0xFFFFFFFF00000000u : 0xFFFFFFFFu;
+    const std::uint64_t evenPixel = kLittle ? pixel : std::uint64_t(pixel) << 32;
+    int x = 0;
+    for (; x + 1 < W; x += 2) {
+        std::uint64_t pair;
+        std::memcpy(&pair, row + x, sizeof pair);
+        pair = (pair & kOddColumn) | evenPixel;
+        std::memcpy(row + x, &pair, sizeof pair);
+    }
+    if (x < W)
+        row[x] = pixel;
 }
 
 // The pen as the grid pass leaves it: its colour, and the end of its last line.
@@ -94,8 +115,7 @@ bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorR
         }
         const bool complete = fill && fill->ComposeRow(y, row, uncovered);
         if (vertical)
-            for (int x = 0; x < W; x += 2)
-                row[x] = grid;
+            SetEvenColumns(row, W, grid);
         if (!complete)
             continue;
         for (int same = fill->NextSameRow(y); same >= 0; same = fill->NextSameRow(same)) {
