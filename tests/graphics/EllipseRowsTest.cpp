@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -67,6 +68,22 @@ TEST(EllipseRows, LargeFlatAndTallBoxesMatchOnEveryRow) {
         TEllipseRows rows(10, -20, 10 + b.w, -20 + b.h);
         for (std::int64_t y = -20; y < -20 + b.h; ++y)
             ExpectSameRow(rows.Row(y), BruteForceRow(10, -20, b.w, b.h, y), b.w, b.h, y);
+    }
+}
+
+// The largest boxes worked out in 64 bits, whose terms come closest to the
+// limit: the rows next to the edges, reached by steps, and every 97th row in
+// between, reached by jumps.
+TEST(EllipseRows, TheLargestBoxesDoneIn64BitsMatchOnSampledRows) {
+    struct Box {
+        std::int64_t w, h;
+    };
+    for (const Box b : {Box{32767, 32767}, Box{32766, 32767}, Box{32767, 2}, Box{3, 32766}}) {
+        TEllipseRows rows(-7, 11, -7 + b.w, 11 + b.h);
+        for (std::int64_t r = 0; r < b.h;
+             r = r < 3 || r >= b.h - 4 ? r + 1 : std::min(r + 97, b.h - 4))
+            ExpectSameRow(rows.Row(11 + r), BruteForceRow(-7, 11, b.w, b.h, 11 + r), b.w, b.h,
+                          11 + r);
     }
 }
 
