@@ -1,7 +1,8 @@
 // Direct pixel access for renderers that compose whole rows of a TBitmap
 // (GetScanLine) themselves instead of drawing primitive by primitive: the
-// pixel value that the canvas writes for a colour, and the fastest plain fill
-// of a run of pixels, which the canvas uses for its own spans too.
+// pixel value that the canvas writes for a colour, the fastest plain fill of
+// a run of pixels, which the canvas uses for its own spans too, and a fetch
+// of a row that is about to be written.
 #pragma once
 
 #include "toolkit/graphics/Color.h"
