@@ -10,6 +10,7 @@
 // measuring it checks that the primitive scripts replayed on the toolkit's
 // canvas give the renderer's pixels, so the peers really do the same work.
 // After the run it prints a table of each case's time and its ratios.
+#include "FillNames.h"
 #include "PrimitiveScript.h"
 #include "Replay.h"
 
@@ -37,9 +38,6 @@ struct TSize {
 constexpr TSize Sizes[] = {{337, 273}, {1920, 1080}, {3840, 2160}};
 constexpr int BandCounts[] = {32, 255};
 constexpr TGridMode Grids[] = {gmNone, gmBoth};
-const char* const FillNames[] = {"gtHoriz",       "gtVert",         "gtMidBandHoriz",
-                                 "gtMidBandVert", "gtEllipticFull", "gtEllipticFit",
-                                 "gtRadial",      "gtDiagGrid",     "gtRect"};
 
 std::string SizeName(TSize s) {
     return std::to_string(s.width) + "x" + std::to_string(s.height);

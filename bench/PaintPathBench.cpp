@@ -6,6 +6,8 @@
 // that did not happen cannot pass for a fast one. Counters: paints per
 // iteration, and allocations of exactly one panel bitmap's size per paint,
 // counted by a global operator new.
+#include "FillNames.h"
+
 #include "components/gradient/Qel_gradfl.h"
 #include "toolkit/controls/Application.h"
 #include "toolkit/controls/Form.h"
@@ -52,9 +54,14 @@ namespace qel::bench {
 
 namespace {
 
-const char* const FillNames[] = {"gtHoriz",       "gtVert",         "gtMidBandHoriz",
-                                 "gtMidBandVert", "gtEllipticFull", "gtEllipticFit",
-                                 "gtRadial",      "gtDiagGrid",     "gtRect"};
+// Every fill type at both band counts, the arguments of each benchmark here.
+void EveryFillAndBandCount(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{gtHoriz, gtVert, gtMidBandHoriz, gtMidBandVert, gtEllipticFull, gtEllipticFit,
+                     gtRadial, gtDiagGrid, gtRect},
+                    {32, 255}})
+        ->ArgNames({"fill", "N"})
+        ->Unit(benchmark::kMicrosecond);
+}
 
 // The demo's large panel on a form of its own.
 struct TDemoForm {
@@ -108,13 +115,7 @@ void BenchPropertyChangeToBackBuffer(benchmark::State& state) {
     state.SetLabel(FillNames[state.range(0)]);
 }
 
-BENCHMARK(BenchPropertyChangeToBackBuffer)
-    ->ArgsProduct({{gtHoriz, gtVert, gtMidBandHoriz, gtMidBandVert, gtEllipticFull, gtEllipticFit,
-                    gtRadial, gtDiagGrid, gtRect},
-                   {32, 255}})
-    ->ArgNames({"fill", "N"})
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(0.2);
+BENCHMARK(BenchPropertyChangeToBackBuffer)->Apply(EveryFillAndBandCount)->MinTime(0.2);
 
 // The renderer alone into a new bitmap of the same size, for comparison.
 void BenchDrawGradientAlone(benchmark::State& state) {
@@ -133,13 +134,7 @@ void BenchDrawGradientAlone(benchmark::State& state) {
     state.SetLabel(FillNames[state.range(0)]);
 }
 
-BENCHMARK(BenchDrawGradientAlone)
-    ->ArgsProduct({{gtHoriz, gtVert, gtMidBandHoriz, gtMidBandVert, gtEllipticFull, gtEllipticFit,
-                    gtRadial, gtDiagGrid, gtRect},
-                   {32, 255}})
-    ->ArgNames({"fill", "N"})
-    ->Unit(benchmark::kMicrosecond)
-    ->MinTime(0.1);
+BENCHMARK(BenchDrawGradientAlone)->Apply(EveryFillAndBandCount)->MinTime(0.1);
 
 } // namespace
 
