@@ -12,7 +12,6 @@
 
 #include "toolkit/graphics/Bitmap.h"
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
