@@ -57,6 +57,16 @@ std::vector<std::uint32_t> PixelsOf(const TBitmap& bitmap) {
     return pixels;
 }
 
+// The pixels of a black bitmap after draw has put a bitmap on its canvas.
+std::vector<std::uint32_t> PixelsDrawnOntoBlack(const std::function<void(TCanvas&)>& draw) {
+    TBitmap target;
+    target.SetSize(kWidth, kHeight);
+    target.GetCanvas().GetBrush().SetColor(clBlack);
+    target.GetCanvas().FillRect(Rect(0, 0, kWidth, kHeight));
+    draw(target.GetCanvas());
+    return PixelsOf(target);
+}
+
 int CountWhite(const std::vector<std::uint32_t>& pixels) {
     return int(std::count(pixels.begin(), pixels.end(), kWhite));
 }
@@ -95,21 +105,12 @@ TEST(NewPixels, EveryReaderSeesWhite) {
          }},
         {"drawn onto a black bitmap",
          [](TBitmap& b) {
-             TBitmap target;
-             target.SetSize(kWidth, kHeight);
-             target.GetCanvas().GetBrush().SetColor(clBlack);
-             target.GetCanvas().FillRect(Rect(0, 0, kWidth, kHeight));
-             target.GetCanvas().Draw(0, 0, b);
-             return PixelsOf(target);
+             return PixelsDrawnOntoBlack([&](TCanvas& canvas) { canvas.Draw(0, 0, b); });
          }},
         {"drawn transparently onto a black bitmap",
          [](TBitmap& b) {
-             TBitmap target;
-             target.SetSize(kWidth, kHeight);
-             target.GetCanvas().GetBrush().SetColor(clBlack);
-             target.GetCanvas().FillRect(Rect(0, 0, kWidth, kHeight));
-             target.GetCanvas().DrawTransparent(0, 0, b, clRed);
-             return PixelsOf(target);
+             return PixelsDrawnOntoBlack(
+                 [&](TCanvas& canvas) { canvas.DrawTransparent(0, 0, b, clRed); });
          }},
         {"saved file",
          [](TBitmap& b) {
