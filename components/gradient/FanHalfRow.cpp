@@ -3,7 +3,6 @@
 #include "toolkit/graphics/PixelRows.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace qel::gradfill {
 
@@ -23,16 +22,6 @@ void PaintClipped(std::uint32_t* row, int from, int to, int clipFrom, int clipTo
     } else {
         FillPixels(row + from, std::size_t(to - from), pixel);
     }
-}
-
-// Insides up to this long are written as one block of fixed length that runs
-// on into the insides painted after them, which costs no jumps on lengths.
-constexpr int kBlock = 32;
-
-void PaintBlock(std::uint32_t* first, std::uint32_t pixel) {
-    const std::uint32_t four[4] = {pixel, pixel, pixel, pixel};
-    for (int k = 0; k < kBlock; k += 4)
-        std::memcpy(first + k, four, sizeof four);
 }
 
 } // namespace
@@ -161,7 +150,9 @@ int THalfFanRow::Compose(const TBandsOnRow& bands, const std::vector<std::uint32
 // Each band's inside, then its outline runs where the inside under them is
 // of a lower band (between the insides' near end and this inside) or where
 // no inside lies. Insides of later bands never reach back over those runs,
-// so one pass in band order gives every pixel its highest band.
+// so one pass in band order gives every pixel its highest band. Short
+// insides are written as one block that runs on into the insides painted
+// after them.
 template <bool kRightwards>
 int THalfFanRow::PaintChain(const TBandsOnRow& bands, const TChain& chain,
                             const std::vector<std::uint32_t>& pixels, std::uint32_t* row,
@@ -177,8 +168,9 @@ int THalfFanRow::PaintChain(const TBandsOnRow& bands, const TChain& chain,
         const int to = std::min(inside.to, clipTo);
         if (from >= to)
             return;
-        if (to - from <= kBlock && (kRightwards ? from + kBlock <= reach : to - kBlock >= reach))
-            PaintBlock(row + (kRightwards ? from : to - kBlock), pixel);
+        if (to - from <= kPixelBlock &&
+            (kRightwards ? from + kPixelBlock <= reach : to - kPixelBlock >= reach))
+            FillPixelBlock(row + (kRightwards ? from : to - kPixelBlock), pixel);
         else
             FillPixels(row + from, std::size_t(to - from), pixel);
     };
@@ -264,7 +256,7 @@ void THalfFanRow::PaintCore(const TChain& chain, const std::vector<std::uint32_t
     const int* const firsts = rays_.firsts.data();
     const int* const lasts = rays_.lasts.data();
     const std::uint32_t* const colours = pixels.data();
-    const int blockLimit = kRightwards ? reach - kBlock : reach + kBlock;
+    const int blockLimit = kRightwards ? reach - kPixelBlock : reach + kPixelBlock;
     for (int i = chain.coreFrom; i < chain.coreTo; ++i) {
         const int ray = crossings[i];
         const int next = crossings[i + 1];
@@ -300,8 +292,8 @@ void THalfFanRow::PaintCore(const TChain& chain, const std::vector<std::uint32_t
         }
         if (from >= to)
             continue;
-        if (to - from <= kBlock && (kRightwards ? from <= blockLimit : to >= blockLimit))
-            PaintBlock(row + (kRightwards ? from : to - kBlock), pixel);
+        if (to - from <= kPixelBlock && (kRightwards ? from <= blockLimit : to >= blockLimit))
+            FillPixelBlock(row + (kRightwards ? from : to - kPixelBlock), pixel);
         else
             FillPixels(row + from, std::size_t(to - from), pixel);
     }

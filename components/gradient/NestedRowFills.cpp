@@ -2,14 +2,16 @@
 // i, so on every row the extents of the bands are nested; a row is composed
 // from the innermost band, which is drawn last and so lies on top, outwards,
 // each band writing only the ring outside those within it. Ellipse rows come
-// from the canvas's own shape rule (TEllipseRows); a rectangle band covers its
-// whole box, outline and inside being one colour. Rows mirrored about the
-// centre have the same fill, and so do neighbouring rows of the rectangle fill
-// that lie in the same bands.
+// from the canvas's own shape rule, for all bands of a row at once
+// (TConcentricEllipseRows); a rectangle band covers its whole box, outline
+// and inside being one colour. Rows mirrored about the centre have the same
+// fill, and so do neighbouring rows of the rectangle fill that lie in the
+// same bands.
 #include "components/gradient/BandGeometry.h"
 #include "components/gradient/RowFills.h"
 
 #include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/ConcentricEllipseRows.h"
 #include "toolkit/graphics/EllipseRows.h"
 #include "toolkit/graphics/PixelRows.h"
 
@@ -87,34 +89,88 @@ std::size_t FirstBandWithRow(const std::vector<TBand>& bands, int y) {
     return std::size_t(it - bands.begin());
 }
 
+// The rings of nested ellipses on one row: around the centre column cx, band
+// k covers cx - m_k .. cx + m_k - 1 for half-widths m_k that never shrink
+// outwards. They are written from the centre outwards, each ring as one block
+// on either side that runs on into the rings further out, which paint over
+// it; only wide rings, and blocks that would pass the row's written part, are
+// filled to their exact length.
+class TEllipseRings {
+  public:
+    // outerHalfWidth: the outermost ring's. When the rest of the row is
+    // filled after the rings, blocks may run on to the row's ends; otherwise
+    // they stay within the outermost ring.
+    TEllipseRings(std::uint32_t* row, std::int64_t W, std::int64_t cx, std::int64_t outerHalfWidth,
+                  bool restFilled)
+        : row_(row), W_(W), cx_(cx),
+          leftLimit_(restFilled ? 0 : std::max<std::int64_t>(0, cx - outerHalfWidth)),
+          rightLimit_(restFilled ? W : std::min(W, cx + outerHalfWidth)) {}
+
+    void Add(std::int64_t halfWidth, std::uint32_t pixel) {
+        const std::int64_t leftEnd = cx_ - inner_;
+        const std::int64_t rightStart = cx_ + inner_;
+        if (halfWidth - inner_ <= kPixelBlock && leftEnd - kPixelBlock >= leftLimit_ &&
+            rightStart + kPixelBlock <= rightLimit_) {
+            FillPixelBlock(row_ + leftEnd - kPixelBlock, pixel);
+            FillPixelBlock(row_ + rightStart, pixel);
+        } else {
+            Fill(cx_ - halfWidth, leftEnd, pixel);
+            Fill(rightStart, cx_ + halfWidth, pixel);
+        }
+        inner_ = halfWidth;
+    }
+
+    // Everything outside the rings.
+    void FillRest(std::uint32_t pixel) {
+        Fill(0, cx_ - inner_, pixel);
+        Fill(cx_ + inner_, W_, pixel);
+    }
+
+  private:
+    void Fill(std::int64_t from, std::int64_t to, std::uint32_t pixel) {
+        from = std::max<std::int64_t>(from, 0);
+        to = std::min(to, W_);
+        if (from < to)
+            FillPixels(row_ + from, std::size_t(to - from), pixel);
+    }
+
+    std::uint32_t* row_;
+    std::int64_t W_;
+    std::int64_t cx_;
+    std::int64_t leftLimit_;
+    std::int64_t rightLimit_;
+    std::int64_t inner_ = 0; // the half-width covered so far
+};
+
 class TNestedEllipses final : public TRowFill {
   public:
     // background: the last colour under the bands over the whole bitmap.
     TNestedEllipses(int W, int H, int N, const TColorRamp& ramp, int rx, int ry,
                     std::optional<TColor> background)
-        : W_(W), cy_(H / 2), lastBrush_(ramp.Step(0, N)) {
-        const std::int64_t cx = W / 2;
+        : W_(W), cx_(W / 2), cy_(H / 2), lastBrush_(ramp.Step(0, N)),
+          shapes_(cy_, HalfSizes(N, rx, ry)), halfWidths_(std::size_t(N)) {
         bands_ = InnermostFirst(N, ramp, [&](int i) {
-            return EllipseBandBox(cx, cy_, BandRadius(i, rx, N), BandRadius(i, ry, N));
+            return EllipseBandBox(cx_, cy_, BandRadius(i, rx, N), BandRadius(i, ry, N));
         });
-        rows_.reserve(bands_.size());
-        for (const TBand& b : bands_)
-            rows_.emplace_back(b.box.Left, b.box.Top, b.box.Right, b.box.Bottom);
         if (background)
             background_ = ColorToPixel(*background);
     }
 
     bool ComposeRow(int y, std::uint32_t* row, std::optional<std::uint32_t> uncovered) override {
-        TRowRings rings(row, W_);
-        // Once the row is covered, the bands further out cannot show on it.
-        for (std::size_t i = FirstBandWithRow(bands_, y); i < bands_.size() && !rings.CoversRow();
-             ++i)
-            rings.Add(rows_[i].Row(y), bands_[i].pixel);
-        if (background_)
-            rings.Add({0, W_ - 1}, *background_);
-        if (uncovered)
-            rings.Add({0, W_ - 1}, *uncovered);
-        return rings.CoversRow();
+        // Rings are painted from the middle of the row outwards; fetched up
+        // front, the row's memory arrives at once instead of one cache line
+        // at a time as the rings reach it.
+        PrefetchForWriting(row, std::size_t(W_));
+        const std::size_t first = FirstBandWithRow(bands_, y);
+        const std::size_t end = BandsShowingOnRow(y, first);
+        const std::optional<std::uint32_t> rest = background_ ? background_ : uncovered;
+        const std::int64_t outer = end > first ? halfWidths_[end - 1] : 0;
+        TEllipseRings rings(row, W_, cx_, outer, rest.has_value());
+        for (std::size_t i = first; i < end; ++i)
+            rings.Add(halfWidths_[i], bands_[i].pixel);
+        if (rest)
+            rings.FillRest(*rest);
+        return rest.has_value() || CoversRow(outer);
     }
 
     int NextSameRow(int y) const override { return y < cy_ ? 2 * cy_ - 1 - y : -1; }
@@ -125,11 +181,40 @@ class TNestedEllipses final : public TRowFill {
     }
 
   private:
+    static std::vector<TConcentricEllipseRows::THalfSize> HalfSizes(int N, int rx, int ry) {
+        std::vector<TConcentricEllipseRows::THalfSize> sizes;
+        for (int i = 0; i < N; ++i)
+            sizes.push_back({BandRadius(i, rx, N), BandRadius(i, ry, N)});
+        return sizes;
+    }
+
+    bool CoversRow(std::int64_t halfWidth) const {
+        return cx_ - halfWidth <= 0 && cx_ + halfWidth >= W_;
+    }
+
+    // Works out the half-widths of the bands from first on, a few at a time,
+    // until one covers the whole row, beyond which no band shows; returns
+    // the end of the bands that show.
+    std::size_t BandsShowingOnRow(int y, std::size_t first) {
+        constexpr std::size_t kBatch = 16;
+        std::size_t end = first;
+        while (end < bands_.size()) {
+            const std::size_t count = std::min(kBatch, bands_.size() - end);
+            shapes_.HalfWidths(y, end, count, halfWidths_.data() + end);
+            end += count;
+            if (CoversRow(halfWidths_[end - 1]))
+                break;
+        }
+        return end;
+    }
+
     int W_;
+    int cx_;
     int cy_;
     TColor lastBrush_;
     std::vector<TBand> bands_;
-    std::vector<TEllipseRows> rows_;
+    TConcentricEllipseRows shapes_;        // in the bands' order, innermost first
+    std::vector<std::int32_t> halfWidths_; // of the current row
     std::optional<std::uint32_t> background_;
 };
 

@@ -1,8 +1,8 @@
 // Direct pixel access for renderers that compose whole rows of a TBitmap
 // (GetScanLine) themselves instead of drawing primitive by primitive: the
 // pixel value that the canvas writes for a colour, the fastest plain fill of
-// a run of pixels, which the canvas uses for its own spans too, and a fetch
-// of a row that is about to be written.
+// a run of pixels, which the canvas uses for its own spans too, a fill of a
+// fixed-length block, and a fetch of a row that is about to be written.
 #pragma once
 
 #include "toolkit/graphics/Color.h"
@@ -38,6 +38,18 @@ inline void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t pi
     for (std::uint32_t* p = first; p < last; p += 4)
         std::memcpy(p, four, sizeof four);
     std::memcpy(last, four, sizeof four);
+}
+
+// Runs no longer than this can be written as one block of fixed length.
+constexpr int kPixelBlock = 32;
+
+// Sets kPixelBlock pixels from first on, with no jumps on a run's length: for
+// renderers that write short runs in an order where every block's overshoot
+// is painted over later.
+inline void FillPixelBlock(std::uint32_t* first, std::uint32_t pixel) {
+    const std::uint32_t four[4] = {pixel, pixel, pixel, pixel};
+    for (int k = 0; k < kPixelBlock; k += 4)
+        std::memcpy(first + k, four, sizeof four);
 }
 
 // Asks the processor to fetch count pixels from first on for writing, so
