@@ -1,6 +1,7 @@
 #include "components/gradient/EdgeRows.h"
 
 #include "toolkit/graphics/IntMath.h"
+#include "toolkit/graphics/VectorClones.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -79,7 +80,8 @@ void TEdgeSteppers::Add(TPoint64 a, TPoint64 b) {
 #define QEL_COLUMNS_APART _Pragma("GCC ivdep")
 #endif
 
-void TEdgeSteppers::Rows(int y, int from, int to, int axis, TEdgeRows& rows, TEdgeRows& mirrored) {
+QEL_VECTOR_CLONES void TEdgeSteppers::RowsOnThisProcessor(int y, int from, int to, int axis,
+                                                          TEdgeRows& rows, TEdgeRows& mirrored) {
     const int first = from;
     const int end = std::max(from, to);
     const std::int32_t* const top = top_.data();
@@ -160,6 +162,10 @@ void TEdgeSteppers::Rows(int y, int from, int to, int axis, TEdgeRows& rows, TEd
         mirroredFirsts[k] = (2 * axis - hi - halfUp) & some;
         mirroredLasts[k] = ((2 * axis - lo - halfUp) & some) | ~some;
     }
+}
+
+void TEdgeSteppers::Rows(int y, int from, int to, int axis, TEdgeRows& rows, TEdgeRows& mirrored) {
+    RowsOnThisProcessor(y, from, to, axis, rows, mirrored);
 }
 
 } // namespace qel::gradfill

@@ -51,6 +51,12 @@ class TEdgeSteppers {
     void Rows(int y, int from, int to, int axis, TEdgeRows& rows, TEdgeRows& mirrored);
 
   private:
+    // Rows' work, in a version for each processor (VectorClones.h); the
+    // versions are chosen inside this class's own file, as some compilers
+    // cannot choose them across files.
+    void RowsOnThisProcessor(int y, int from, int to, int axis, TEdgeRows& rows,
+                             TEdgeRows& mirrored);
+
     // One floor-division stepper per edge and quantity, as in
     // raster::FloorDivSteps: quotient, remainder, their steps, divisor.
     struct TSteps {

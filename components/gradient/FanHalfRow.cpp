@@ -1,6 +1,7 @@
 #include "components/gradient/FanHalfRow.h"
 
 #include "toolkit/graphics/PixelRows.h"
+#include "toolkit/graphics/VectorClones.h"
 
 #include <algorithm>
 
@@ -125,9 +126,9 @@ bool THalfFanRow::FindChain(const TBandsOnRow& bands, int clipFrom, TChain& chai
     return true;
 }
 
-int THalfFanRow::Compose(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
-                         std::uint32_t* row, int clipFrom, int clipTo, int axis,
-                         std::optional<std::uint32_t> uncovered) {
+QEL_VECTOR_CLONES_FLATTENED int THalfFanRow::ComposeOnThisProcessor(
+    const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels, std::uint32_t* row,
+    int clipFrom, int clipTo, int axis, std::optional<std::uint32_t> uncovered) {
     TChain chain;
     if (!FindChain(bands, clipFrom, chain)) {
         if (uncovered)
@@ -145,6 +146,12 @@ int THalfFanRow::Compose(const TBandsOnRow& bands, const std::vector<std::uint32
     if (chain.rightwards)
         return PaintChain<true>(bands, chain, pixels, row, clipFrom, clipTo, axis);
     return PaintChain<false>(bands, chain, pixels, row, clipFrom, clipTo, axis);
+}
+
+int THalfFanRow::Compose(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
+                         std::uint32_t* row, int clipFrom, int clipTo, int axis,
+                         std::optional<std::uint32_t> uncovered) {
+    return ComposeOnThisProcessor(bands, pixels, row, clipFrom, clipTo, axis, uncovered);
 }
 
 // Each band's inside, then its outline runs where the inside under them is
@@ -168,9 +175,9 @@ int THalfFanRow::PaintChain(const TBandsOnRow& bands, const TChain& chain,
         const int to = std::min(inside.to, clipTo);
         if (from >= to)
             return;
-        if (to - from <= kPixelBlock &&
-            (kRightwards ? from + kPixelBlock <= reach : to - kPixelBlock >= reach))
-            FillPixelBlock(row + (kRightwards ? from : to - kPixelBlock), pixel);
+        const int length = BlocksLength(to - from);
+        if (kRightwards ? from + length <= reach : to - length >= reach)
+            FillPixelBlocks(row + (kRightwards ? from : to - length), length, pixel);
         else
             FillPixels(row + from, std::size_t(to - from), pixel);
     };
@@ -211,20 +218,19 @@ int THalfFanRow::PaintChain(const TBandsOnRow& bands, const TChain& chain,
     // runs beyond the insides' far end, and the last band's closing ray.
     // Neither is ever painted over by an inside, so after the core they
     // come out the same.
+    const auto beyond = [&](int i) {
+        return int(firsts[i] <= lasts[i]) &
+               int(kRightwards ? lasts[i] >= farEnd : firsts[i] < farEnd);
+    };
+    int anyBeyond = 0;
     for (int i = chain.coreFrom; i < chain.coreTo; ++i) {
         const int insideFrom = kRightwards ? crossings[i] : crossings[i + 1];
         const int insideTo = kRightwards ? crossings[i + 1] : crossings[i];
         const int covers = (int(insideFrom <= axis) & int(axis < insideTo)) |
                            (int(firsts[i] <= axis) & int(axis <= lasts[i]));
         atAxis = std::max(atAxis, (i & -covers) | (covers - 1));
-    }
-    const auto beyond = [&](int i) {
-        return int(firsts[i] <= lasts[i]) &
-               int(kRightwards ? lasts[i] >= farEnd : firsts[i] < farEnd);
-    };
-    int anyBeyond = 0;
-    for (int i = chain.coreFrom; i < chain.coreTo; ++i)
         anyBeyond |= beyond(i);
+    }
     if (anyBeyond) {
         for (int i = chain.coreFrom; i < chain.coreTo; ++i) {
             if (beyond(i)) {
@@ -256,7 +262,6 @@ void THalfFanRow::PaintCore(const TChain& chain, const std::vector<std::uint32_t
     const int* const firsts = rays_.firsts.data();
     const int* const lasts = rays_.lasts.data();
     const std::uint32_t* const colours = pixels.data();
-    const int blockLimit = kRightwards ? reach - kPixelBlock : reach + kPixelBlock;
     for (int i = chain.coreFrom; i < chain.coreTo; ++i) {
         const int ray = crossings[i];
         const int next = crossings[i + 1];
@@ -292,8 +297,9 @@ void THalfFanRow::PaintCore(const TChain& chain, const std::vector<std::uint32_t
         }
         if (from >= to)
             continue;
-        if (to - from <= kPixelBlock && (kRightwards ? from <= blockLimit : to >= blockLimit))
-            FillPixelBlock(row + (kRightwards ? from : to - kPixelBlock), pixel);
+        const int length = BlocksLength(to - from);
+        if (kRightwards ? from + length <= reach : to - length >= reach)
+            FillPixelBlocks(row + (kRightwards ? from : to - length), length, pixel);
         else
             FillPixels(row + from, std::size_t(to - from), pixel);
     }

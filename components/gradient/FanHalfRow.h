@@ -42,6 +42,13 @@ class THalfFanRow {
                 std::optional<std::uint32_t> uncovered);
 
   private:
+    // Compose's work, in a version for each processor (VectorClones.h); the
+    // versions are chosen inside this class's own file, as some compilers
+    // cannot choose them across files.
+    int ComposeOnThisProcessor(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
+                               std::uint32_t* row, int clipFrom, int clipTo, int axis,
+                               std::optional<std::uint32_t> uncovered);
+
     struct TInside {
         int from;
         int to; // empty when from >= to

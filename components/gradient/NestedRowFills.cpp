@@ -109,10 +109,10 @@ class TEllipseRings {
     void Add(std::int64_t halfWidth, std::uint32_t pixel) {
         const std::int64_t leftEnd = cx_ - inner_;
         const std::int64_t rightStart = cx_ + inner_;
-        if (halfWidth - inner_ <= kPixelBlock && leftEnd - kPixelBlock >= leftLimit_ &&
-            rightStart + kPixelBlock <= rightLimit_) {
-            FillPixelBlock(row_ + leftEnd - kPixelBlock, pixel);
-            FillPixelBlock(row_ + rightStart, pixel);
+        const int length = BlocksLength(int(halfWidth - inner_));
+        if (leftEnd - length >= leftLimit_ && rightStart + length <= rightLimit_) {
+            FillPixelBlocks(row_ + leftEnd - length, length, pixel);
+            FillPixelBlocks(row_ + rightStart, length, pixel);
         } else {
             Fill(cx_ - halfWidth, leftEnd, pixel);
             Fill(rightStart, cx_ + halfWidth, pixel);

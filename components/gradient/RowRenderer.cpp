@@ -8,6 +8,7 @@
 
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/PixelRows.h"
+#include "toolkit/graphics/VectorClones.h"
 
 #include <algorithm>
 #include <bit>
@@ -34,7 +35,7 @@ bool HasPlainCanvas(const TBitmap& bitmap) {
 // Sets the even columns of a row to pixel. Pairs of columns are read and
 // written as one 64-bit word, so the compiler writes several pairs a store
 // instead of one column at a time.
-void SetEvenColumns(std::uint32_t* row, int W, std::uint32_t pixel) {
+QEL_VECTOR_CLONES void SetEvenColumns(std::uint32_t* row, int W, std::uint32_t pixel) {
     constexpr bool kLittle = std::endian::native == std::endian::little;
     constexpr std::uint64_t kOddColumn = kLittle ? 0xFFFFFFFF00000000u : 0xFFFFFFFFu;
     const std::uint64_t evenPixel = kLittle ? pixel : std::uint64_t(pixel) << 32;

@@ -1,6 +1,7 @@
 #include "toolkit/graphics/ConcentricEllipseRows.h"
 
 #include "toolkit/graphics/IntMath.h"
+#include "toolkit/graphics/VectorClones.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,13 +40,10 @@ TConcentricEllipseRows::TConcentricEllipseRows(std::int64_t cy,
 // its edge, |Y| = h, where nothing fits, and a box without width or height
 // has no shape. The half-width is the largest m with 2m - 1 at most the
 // square root of w^2 (h^2 - Y^2) / h^2.
-void TConcentricEllipseRows::HalfWidths(std::int64_t y, std::size_t first, std::size_t count,
-                                        std::int32_t* halfWidths) const {
-    if (!small_) {
-        for (std::size_t k = 0; k < count; ++k)
-            halfWidths[k] = ExactHalfWidth<raster::UInt128>(y, first + k, 0);
-        return;
-    }
+
+QEL_VECTOR_CLONES void TConcentricEllipseRows::SmallHalfWidths(std::int64_t y, std::size_t first,
+                                                               std::size_t count,
+                                                               std::int32_t* halfWidths) const {
     // Every term of a small box is a whole number below 2^53 and exact in a
     // double, except the products, which stay within a few units in the last
     // place; the rare doubtful ones are settled in integers afterwards. The
@@ -74,6 +72,16 @@ void TConcentricEllipseRows::HalfWidths(std::int64_t y, std::size_t first, std::
         for (std::size_t k = 0; k < piece; ++k)
             out[k] = ExactHalfWidth<std::uint64_t>(y, first + done + k, out[k]);
     }
+}
+
+void TConcentricEllipseRows::HalfWidths(std::int64_t y, std::size_t first, std::size_t count,
+                                        std::int32_t* halfWidths) const {
+    if (small_) {
+        SmallHalfWidths(y, first, count, halfWidths);
+        return;
+    }
+    for (std::size_t k = 0; k < count; ++k)
+        halfWidths[k] = ExactHalfWidth<raster::UInt128>(y, first + k, 0);
 }
 
 // The half-width settled in integers from a guess within one of it. Wide

@@ -30,6 +30,12 @@ class TConcentricEllipseRows {
                     std::int32_t* halfWidths) const;
 
   private:
+    // The half-widths of small boxes, in a version for each processor
+    // (VectorClones.h); the versions are chosen inside this class's own
+    // file, as some compilers cannot choose them across files.
+    void SmallHalfWidths(std::int64_t y, std::size_t first, std::size_t count,
+                         std::int32_t* halfWidths) const;
+
     template <class Wide>
     std::int32_t ExactHalfWidth(std::int64_t y, std::size_t i, std::int32_t guess) const;
 

@@ -1,8 +1,8 @@
 // Direct pixel access for renderers that compose whole rows of a TBitmap
 // (GetScanLine) themselves instead of drawing primitive by primitive: the
 // pixel value that the canvas writes for a colour, the fastest plain fill of
-// a run of pixels, which the canvas uses for its own spans too, a fill of a
-// fixed-length block, and a fetch of a row that is about to be written.
+// a run of pixels, which the canvas uses for its own spans too, a fill in
+// fixed-length blocks, and a fetch of a row that is about to be written.
 #pragma once
 
 #include "toolkit/graphics/Color.h"
@@ -40,16 +40,22 @@ inline void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t pi
     std::memcpy(last, four, sizeof four);
 }
 
-// Runs no longer than this can be written as one block of fixed length.
+// Short runs are written in blocks of this many pixels.
 constexpr int kPixelBlock = 32;
 
-// Sets kPixelBlock pixels from first on, with no jumps on a run's length: for
-// renderers that write short runs in an order where every block's overshoot
-// is painted over later.
-inline void FillPixelBlock(std::uint32_t* first, std::uint32_t pixel) {
+// The length of the whole blocks that hold count pixels.
+constexpr int BlocksLength(int count) {
+    return (count + kPixelBlock - 1) / kPixelBlock * kPixelBlock;
+}
+
+// Sets length pixels from first on, length being whole blocks, with no jumps
+// inside a block: for renderers that write short runs in an order where the
+// blocks' overshoot is painted over later.
+inline void FillPixelBlocks(std::uint32_t* first, int length, std::uint32_t pixel) {
     const std::uint32_t four[4] = {pixel, pixel, pixel, pixel};
-    for (int k = 0; k < kPixelBlock; k += 4)
-        std::memcpy(first + k, four, sizeof four);
+    for (int block = 0; block < length; block += kPixelBlock)
+        for (int k = 0; k < kPixelBlock; k += 4)
+            std::memcpy(first + block + k, four, sizeof four);
 }
 
 // Asks the processor to fetch count pixels from first on for writing, so

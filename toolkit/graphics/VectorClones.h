@@ -1,0 +1,14 @@
+// Hot loops that the compiler vectorises are compiled twice, for plain x86-64
+// and for AVX2, and the processor's best version is chosen when the program
+// loads, so the build still runs on every x86-64 machine. The flattened form
+// compiles everything the function calls into each version. Where the loader
+// cannot choose, both are empty.
+#pragma once
+
+#if defined(__x86_64__) && defined(__linux__) && (defined(__GNUC__) || defined(__clang__))
+#define QEL_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#define QEL_VECTOR_CLONES_FLATTENED __attribute__((flatten, target_clones("avx2", "default")))
+#else
+#define QEL_VECTOR_CLONES
+#define QEL_VECTOR_CLONES_FLATTENED
+#endif
