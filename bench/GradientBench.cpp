@@ -20,6 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cwchar>
 #include <map>
@@ -146,14 +147,20 @@ void BenchFloor(benchmark::State& state, TSize s) {
     }
 }
 
-// Collects every run's time per iteration, in seconds, by benchmark name.
+// Collects each case's time per iteration, in seconds, by benchmark name:
+// with --benchmark_repetitions, the best repetition, as other work on a
+// shared machine only ever slows a run down.
 class TCollectingReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds[CaseOf(run.benchmark_name())] =
-                    run.real_accumulated_time / double(run.iterations);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
+                continue;
+            const double perIteration = run.real_accumulated_time / double(run.iterations);
+            const auto [it, added] = seconds.emplace(CaseOf(run.benchmark_name()), perIteration);
+            if (!added)
+                it->second = std::min(it->second, perIteration);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> seconds;
