@@ -147,9 +147,9 @@ void BenchFloor(benchmark::State& state, TSize s) {
     }
 }
 
-// Collects each case's time per iteration, in seconds, by benchmark name:
-// with --benchmark_repetitions, the best repetition, as other work on a
-// shared machine only ever slows a run down.
+// Collects each case's time per iteration, in seconds, by benchmark name: of
+// a case run more than once, the best run, as other work on a shared machine
+// only ever slows a run down.
 class TCollectingReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -218,14 +218,21 @@ int main(int argc, char** argv) {
                 SizeName(Sizes[0]).c_str(),
                 differing == 0 ? "all identical" : "SOME DIFFER (peers do other work)");
 
-    for (const TSize s : Sizes) {
-        benchmark::RegisterBenchmark(("limit/" + SizeName(s)).c_str(), BenchLimit, s)
-            ->Unit(benchmark::kMillisecond)
-            ->MinTime(0.1);
-        benchmark::RegisterBenchmark(("floor/" + SizeName(s)).c_str(), BenchFloor, s)
-            ->Unit(benchmark::kMillisecond)
-            ->MinTime(0.1);
-    }
+    // The limit and the floor are measured before the cases and again after
+    // them, as the memory's speed on a shared machine drifts during a run;
+    // the table takes the better of the two, which only makes the ratios
+    // stricter.
+    const auto registerLimitAndFloor = [] {
+        for (const TSize s : Sizes) {
+            benchmark::RegisterBenchmark(("limit/" + SizeName(s)).c_str(), BenchLimit, s)
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(0.1);
+            benchmark::RegisterBenchmark(("floor/" + SizeName(s)).c_str(), BenchFloor, s)
+                ->Unit(benchmark::kMillisecond)
+                ->MinTime(0.1);
+        }
+    };
+    registerLimitAndFloor();
     for (const TGradientCase& c : cases) {
         // The peers' heaviest cases take a good part of a second per call.
         const double minTime = c.width > 2000 ? 0.05 : 0.1;
@@ -240,6 +247,7 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->MinTime(minTime);
     }
+    registerLimitAndFloor();
     TCollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintTable(cases, reporter.seconds);
