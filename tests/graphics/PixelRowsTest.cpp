@@ -1,5 +1,6 @@
 // The plain run fill behind every span: exactly the pixels asked for, for
-// every length across the short-run and library paths, and nothing either side.
+// every length across the short-run and library paths, and nothing either
+// side; and the block fill: whole blocks that hold the run, and no more.
 #include "toolkit/graphics/PixelRows.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,23 @@ TEST(FillPixels, SetsExactlyTheRunForEveryLength) {
                 ASSERT_EQ(memory[i], inside ? pixel : guard)
                     << "length " << count << ", offset " << offset << ", index " << i;
             }
+        }
+    }
+}
+
+TEST(FillPixelBlocks, SetsTheWholeBlocksThatHoldARunAndNothingBeyond) {
+    constexpr std::uint32_t guard = 0xDEADBEEF;
+    constexpr std::uint32_t pixel = 0xFF654321;
+    for (int count = 0; count <= 3 * kPixelBlock + 1; ++count) {
+        const int length = BlocksLength(count);
+        ASSERT_EQ(length % kPixelBlock, 0) << count;
+        ASSERT_GE(length, count);
+        ASSERT_LT(length - count, kPixelBlock) << count;
+        std::vector<std::uint32_t> memory(std::size_t(length) + 8, guard);
+        FillPixelBlocks(memory.data() + 3, length, pixel);
+        for (std::size_t i = 0; i < memory.size(); ++i) {
+            const bool inside = i >= 3 && i < 3 + std::size_t(length);
+            ASSERT_EQ(memory[i], inside ? pixel : guard) << "run " << count << ", index " << i;
         }
     }
 }
