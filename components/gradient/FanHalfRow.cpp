@@ -157,9 +157,9 @@ int THalfFanRow::Compose(const TBandsOnRow& bands, const std::vector<std::uint32
 // Each band's inside, then its outline runs where the inside under them is
 // of a lower band (between the insides' near end and this inside) or where
 // no inside lies. Insides of later bands never reach back over those runs,
-// so one pass in band order gives every pixel its highest band. Short
-// insides are written as one block that runs on into the insides painted
-// after them.
+// so one pass in band order gives every pixel its highest band. Insides are
+// written in whole blocks (PixelRows.h) that run on into the insides painted
+// after them, where those reach.
 template <bool kRightwards>
 int THalfFanRow::PaintChain(const TBandsOnRow& bands, const TChain& chain,
                             const std::vector<std::uint32_t>& pixels, std::uint32_t* row,
