@@ -280,12 +280,11 @@ void THalfFanRow::PaintCore(const TChain& chain, const std::vector<std::uint32_t
             // The run's part after the crossing: [max(runFirst, ray), runLast + 1).
             if (runFirst == runLast) {
                 // A steep ray's pixel lies on the crossing or just after it,
-                // about as often either way, so it is written without a jump.
-                // x stays a column of the row (clipFrom is one) even when
-                // the side has no columns and nothing shows.
-                const int x = std::clamp(runFirst, clipFrom, std::max(clipFrom, clipTo - 1));
+                // about as often either way, so it is written without a jump:
+                // into the row where it shows, and otherwise aside.
                 const bool shows = runFirst >= ray && runFirst >= clipFrom && runFirst < clipTo;
-                row[x] = shows ? pixel : row[x];
+                std::uint32_t aside;
+                *(shows ? row + runFirst : &aside) = pixel;
                 to = std::min(ray, clipTo);
             } else {
                 const int touches = int(runFirst <= ray) & int(ray <= runLast);
