@@ -109,7 +109,9 @@ class TEllipseRings {
     void Add(std::int64_t halfWidth, std::uint32_t pixel) {
         const std::int64_t leftEnd = cx_ - inner_;
         const std::int64_t rightStart = cx_ + inner_;
-        const int length = BlocksLength(int(halfWidth - inner_));
+        // A ring without width still writes a block, outwards, where the
+        // rings further out paint over it.
+        const int length = BlocksLength(std::max(1, int(halfWidth - inner_)));
         if (leftEnd - length >= leftLimit_ && rightStart + length <= rightLimit_) {
             FillPixelBlocks(row_ + leftEnd - length, length, pixel);
             FillPixelBlocks(row_ + rightStart, length, pixel);

@@ -30,7 +30,7 @@ TEST(FillPixels, SetsExactlyTheRunForEveryLength) {
 TEST(FillPixelBlocks, SetsTheWholeBlocksThatHoldARunAndNothingBeyond) {
     constexpr std::uint32_t guard = 0xDEADBEEF;
     constexpr std::uint32_t pixel = 0xFF654321;
-    for (int count = 0; count <= 3 * kPixelBlock + 1; ++count) {
+    for (int count = 1; count <= 3 * kPixelBlock + 1; ++count) {
         const int length = BlocksLength(count);
         ASSERT_EQ(length % kPixelBlock, 0) << count;
         ASSERT_GE(length, count);

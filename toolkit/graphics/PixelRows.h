@@ -48,14 +48,17 @@ constexpr int BlocksLength(int count) {
     return (count + kPixelBlock - 1) / kPixelBlock * kPixelBlock;
 }
 
-// Sets length pixels from first on, length being whole blocks, with no jumps
-// inside a block: for renderers that write short runs in an order where the
-// blocks' overshoot is painted over later.
+// Sets length pixels from first on, length being one or more whole blocks,
+// with no jumps inside a block: for renderers that write short runs in an
+// order where the blocks' overshoot is painted over later.
 inline void FillPixelBlocks(std::uint32_t* first, int length, std::uint32_t pixel) {
     const std::uint32_t four[4] = {pixel, pixel, pixel, pixel};
-    for (int block = 0; block < length; block += kPixelBlock)
+    std::uint32_t* const end = first + length;
+    do {
         for (int k = 0; k < kPixelBlock; k += 4)
-            std::memcpy(first + block + k, four, sizeof four);
+            std::memcpy(first + k, four, sizeof four);
+        first += kPixelBlock;
+    } while (first < end);
 }
 
 // Asks the processor to fetch count pixels from first on for writing, so
