@@ -50,7 +50,10 @@ THalfFanRow::TInside THalfFanRow::InsideOf(int i, const TBandsOnRow& bands) cons
     return {std::min(from, to), std::max(from, to)};
 }
 
-bool THalfFanRow::FindChain(const TBandsOnRow& bands, int clipFrom, TChain& chain) {
+// Its loops over the core are most of a row's checks, so it too has a
+// version for each processor; it is called only from within this file.
+QEL_VECTOR_CLONES bool THalfFanRow::FindChain(const TBandsOnRow& bands, int clipFrom,
+                                              TChain& chain) {
     const auto inCore = [&](int i) {
         return (i < bands.chordsFrom || i >= bands.chordsTo) &&
                rays_.crossings[std::size_t(i)] != kNoCrossing &&
