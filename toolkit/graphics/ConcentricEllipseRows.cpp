@@ -40,7 +40,6 @@ TConcentricEllipseRows::TConcentricEllipseRows(std::int64_t cy,
 // its edge, |Y| = h, where nothing fits, and a box without width or height
 // has no shape. The half-width is the largest m with 2m - 1 at most the
 // square root of w^2 (h^2 - Y^2) / h^2.
-
 QEL_VECTOR_CLONES void TConcentricEllipseRows::SmallHalfWidths(std::int64_t y, std::size_t first,
                                                                std::size_t count,
                                                                std::int32_t* halfWidths) const {
@@ -84,8 +83,9 @@ void TConcentricEllipseRows::HalfWidths(std::int64_t y, std::size_t first, std::
         halfWidths[k] = ExactHalfWidth<raster::UInt128>(y, first + k, 0);
 }
 
-// The half-width settled in integers from a guess within one of it. Wide
-// holds w^2 h^2 without overflow.
+// The half-width settled in integers from a guess within one of it, or
+// without a guess (0) from its own square root. Wide holds w^2 h^2 without
+// overflow.
 template <class Wide>
 std::int32_t TConcentricEllipseRows::ExactHalfWidth(std::int64_t y, std::size_t i,
                                                     std::int32_t guess) const {
