@@ -91,10 +91,10 @@ std::size_t FirstBandWithRow(const std::vector<TBand>& bands, int y) {
 
 // The rings of nested ellipses on one row: around the centre column cx, band
 // k covers cx - m_k .. cx + m_k - 1 for half-widths m_k that never shrink
-// outwards. They are written from the centre outwards, each ring as one block
-// on either side that runs on into the rings further out, which paint over
-// it; only wide rings, and blocks that would pass the row's written part, are
-// filled to their exact length.
+// outwards. They are written from the centre outwards, each ring as whole
+// blocks (PixelRows.h) on either side that run on into the rings further out,
+// which paint over them; only rings whose blocks would pass the row's written
+// part are filled to their exact length.
 class TEllipseRings {
   public:
     // outerHalfWidth: the outermost ring's. When the rest of the row is
