@@ -5,7 +5,9 @@
 // cannot choose, both are empty.
 #pragma once
 
-#if defined(__x86_64__) && defined(__linux__) && (defined(__GNUC__) || defined(__clang__))
+#include <cstdlib> // defines __GLIBC__ where the C library is glibc, whose loader chooses
+
+#if defined(__x86_64__) && defined(__GLIBC__) && (defined(__GNUC__) || defined(__clang__))
 #define QEL_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #define QEL_VECTOR_CLONES_FLATTENED __attribute__((flatten, target_clones("avx2", "default")))
 #else
