@@ -25,6 +25,20 @@ void PaintClipped(std::uint32_t* row, int from, int to, int clipFrom, int clipTo
     }
 }
 
+// Paints [from, to) of an inside in whole blocks that run on in the painting
+// direction into the insides painted after it, when they stay within reach,
+// the far end of those insides; otherwise to its exact length.
+template <bool kRightwards>
+void PaintInBlocks(std::uint32_t* row, int from, int to, int reach, std::uint32_t pixel) {
+    if (from >= to)
+        return;
+    const int length = BlocksLength(to - from);
+    if (kRightwards ? from + length <= reach : to - length >= reach)
+        FillPixelBlocks(row + (kRightwards ? from : to - length), length, pixel);
+    else
+        FillPixels(row + from, std::size_t(to - from), pixel);
+}
+
 } // namespace
 
 THalfFanRow::THalfFanRow(int N)
@@ -174,15 +188,8 @@ int THalfFanRow::PaintChain(const TBandsOnRow& bands, const TChain& chain,
     const auto paintInside = [&](TInside inside, std::uint32_t pixel, int band) {
         if (inside.from <= axis && axis < inside.to)
             atAxis = band;
-        const int from = std::max(inside.from, clipFrom);
-        const int to = std::min(inside.to, clipTo);
-        if (from >= to)
-            return;
-        const int length = BlocksLength(to - from);
-        if (kRightwards ? from + length <= reach : to - length >= reach)
-            FillPixelBlocks(row + (kRightwards ? from : to - length), length, pixel);
-        else
-            FillPixels(row + from, std::size_t(to - from), pixel);
+        PaintInBlocks<kRightwards>(row, std::max(inside.from, clipFrom),
+                                   std::min(inside.to, clipTo), reach, pixel);
     };
     const auto paintRun = [&](int runFirst, int runLast, std::uint32_t pixel, int band) {
         if (runFirst > runLast)
@@ -297,13 +304,7 @@ void THalfFanRow::PaintCore(const TChain& chain, const std::vector<std::uint32_t
             }
             from = std::max(next, clipFrom);
         }
-        if (from >= to)
-            continue;
-        const int length = BlocksLength(to - from);
-        if (kRightwards ? from + length <= reach : to - length >= reach)
-            FillPixelBlocks(row + (kRightwards ? from : to - length), length, pixel);
-        else
-            FillPixels(row + from, std::size_t(to - from), pixel);
+        PaintInBlocks<kRightwards>(row, from, to, reach, pixel);
     }
 }
 
