@@ -40,7 +40,7 @@ inline void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t pi
     std::memcpy(last, four, sizeof four);
 }
 
-// Short runs are written in blocks of this many pixels.
+// The length of one block of FillPixelBlocks.
 constexpr int kPixelBlock = 32;
 
 // The length of the whole blocks that hold count pixels.
