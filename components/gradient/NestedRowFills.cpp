@@ -28,6 +28,15 @@ TRect Normalised(TRect r) {
             std::max(r.Top, r.Bottom)};
 }
 
+// Sets the columns [from, to) of a row W pixels long that lie within it.
+void FillWithinRow(std::uint32_t* row, std::int64_t W, std::int64_t from, std::int64_t to,
+                   std::uint32_t pixel) {
+    from = std::max<std::int64_t>(from, 0);
+    to = std::min(to, W);
+    if (from < to)
+        FillPixels(row + from, std::size_t(to - from), pixel);
+}
+
 // The parts of one band's extent that no inner band has covered.
 class TRowRings {
   public:
@@ -54,11 +63,9 @@ class TRowRings {
     bool CoversRow() const { return covered_.First <= 0 && covered_.Last >= W_ - 1; }
 
   private:
+    // Columns first..last, both inclusive.
     void Paint(std::int64_t first, std::int64_t last, std::uint32_t pixel) {
-        first = std::max<std::int64_t>(first, 0);
-        last = std::min<std::int64_t>(last, W_ - 1);
-        if (first <= last)
-            FillPixels(row_ + first, std::size_t(last - first + 1), pixel);
+        FillWithinRow(row_, W_, first, last + 1, pixel);
     }
 
     std::uint32_t* row_;
@@ -116,26 +123,19 @@ class TEllipseRings {
             FillPixelBlocks(row_ + leftEnd - length, length, pixel);
             FillPixelBlocks(row_ + rightStart, length, pixel);
         } else {
-            Fill(cx_ - halfWidth, leftEnd, pixel);
-            Fill(rightStart, cx_ + halfWidth, pixel);
+            FillWithinRow(row_, W_, cx_ - halfWidth, leftEnd, pixel);
+            FillWithinRow(row_, W_, rightStart, cx_ + halfWidth, pixel);
         }
         inner_ = halfWidth;
     }
 
     // Everything outside the rings.
     void FillRest(std::uint32_t pixel) {
-        Fill(0, cx_ - inner_, pixel);
-        Fill(cx_ + inner_, W_, pixel);
+        FillWithinRow(row_, W_, 0, cx_ - inner_, pixel);
+        FillWithinRow(row_, W_, cx_ + inner_, W_, pixel);
     }
 
   private:
-    void Fill(std::int64_t from, std::int64_t to, std::uint32_t pixel) {
-        from = std::max<std::int64_t>(from, 0);
-        to = std::min(to, W_);
-        if (from < to)
-            FillPixels(row_ + from, std::size_t(to - from), pixel);
-    }
-
     std::uint32_t* row_;
     std::int64_t W_;
     std::int64_t cx_;
