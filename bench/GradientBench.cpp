@@ -16,7 +16,7 @@
 
 #include "components/gradient/Qel_gradfl.h"
 #include "toolkit/graphics/Bitmap.h"
-#include "toolkit/graphics/PixelRows.h"
+#include "toolkit/graphics/raster/PixelRows.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/MulDiv.h"
-#include "toolkit/graphics/PixelRows.h"
+#include "toolkit/graphics/raster/PixelRows.h"
 
 #include <algorithm>
 #include <vector>

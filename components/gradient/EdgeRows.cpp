@@ -1,7 +1,7 @@
 #include "components/gradient/EdgeRows.h"
 
-#include "toolkit/graphics/IntMath.h"
-#include "toolkit/graphics/VectorClones.h"
+#include "toolkit/graphics/raster/IntMath.h"
+#include "toolkit/graphics/raster/VectorClones.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -14,7 +14,7 @@
 // start of each quantity is computed in 64 bits and its steps fit in 32.
 #pragma once
 
-#include "toolkit/graphics/IntMath.h"
+#include "toolkit/graphics/raster/IntMath.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "components/gradient/FanHalfRow.h"
 
-#include "toolkit/graphics/PixelRows.h"
-#include "toolkit/graphics/VectorClones.h"
+#include "toolkit/graphics/raster/PixelRows.h"
+#include "toolkit/graphics/raster/VectorClones.h"
 
 #include <algorithm>
 

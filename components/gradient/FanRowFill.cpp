@@ -19,7 +19,7 @@
 #include "components/gradient/RowFills.h"
 
 #include "toolkit/graphics/Bitmap.h"
-#include "toolkit/graphics/PixelRows.h"
+#include "toolkit/graphics/raster/PixelRows.h"
 
 #include <algorithm>
 #include <array>

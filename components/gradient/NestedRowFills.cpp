@@ -11,9 +11,9 @@
 #include "components/gradient/RowFills.h"
 
 #include "toolkit/graphics/Bitmap.h"
-#include "toolkit/graphics/ConcentricEllipseRows.h"
-#include "toolkit/graphics/EllipseRows.h"
-#include "toolkit/graphics/PixelRows.h"
+#include "toolkit/graphics/raster/ConcentricEllipseRows.h"
+#include "toolkit/graphics/raster/EllipseRows.h"
+#include "toolkit/graphics/raster/PixelRows.h"
 
 #include <algorithm>
 #include <optional>

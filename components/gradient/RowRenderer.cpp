@@ -7,8 +7,8 @@
 #include "components/gradient/RowFills.h"
 
 #include "toolkit/graphics/Bitmap.h"
-#include "toolkit/graphics/PixelRows.h"
-#include "toolkit/graphics/VectorClones.h"
+#include "toolkit/graphics/raster/PixelRows.h"
+#include "toolkit/graphics/raster/VectorClones.h"
 
 #include <algorithm>
 #include <bit>

@@ -1,7 +1,7 @@
 // The half-widths of concentric ellipses, all worked out at once, against
 // the one-ellipse row rule that the canvas draws with.
-#include "toolkit/graphics/ConcentricEllipseRows.h"
-#include "toolkit/graphics/EllipseRows.h"
+#include "toolkit/graphics/raster/ConcentricEllipseRows.h"
+#include "toolkit/graphics/raster/EllipseRows.h"
 
 #include <gtest/gtest.h>
 

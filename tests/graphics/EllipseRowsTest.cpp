@@ -1,6 +1,6 @@
 // The row-by-row ellipse shape against a brute-force test of every pixel
 // centre, whichever order the rows are asked for in.
-#include "toolkit/graphics/EllipseRows.h"
+#include "toolkit/graphics/raster/EllipseRows.h"
 
 #include <gtest/gtest.h>
 

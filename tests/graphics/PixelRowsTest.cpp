@@ -1,7 +1,7 @@
 // The plain run fill behind every span: exactly the pixels asked for, for
 // every length across the short-run and library paths, and nothing either
 // side; and the block fill: whole blocks that hold the run, and no more.
-#include "toolkit/graphics/PixelRows.h"
+#include "toolkit/graphics/raster/PixelRows.h"
 
 #include <gtest/gtest.h>
 

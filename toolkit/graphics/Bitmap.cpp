@@ -1,6 +1,6 @@
 #include "toolkit/graphics/Bitmap.h"
 
-#include "toolkit/graphics/PixelRows.h"
+#include "toolkit/graphics/raster/PixelRows.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // those with the brush or through the pen's raster operation.
 #include "toolkit/graphics/Canvas.h"
 
-#include "toolkit/graphics/PixelRows.h"
+#include "toolkit/graphics/raster/PixelRows.h"
 #include "toolkit/graphics/raster/Ellipse.h"
 #include "toolkit/graphics/raster/Line.h"
 #include "toolkit/graphics/raster/PixelFormat.h"

@@ -1,6 +1,6 @@
 #include "toolkit/graphics/raster/Ellipse.h"
 
-#include "toolkit/graphics/EllipseRows.h"
+#include "toolkit/graphics/raster/EllipseRows.h"
 
 namespace qel::raster {
 namespace {

@@ -1,6 +1,6 @@
 #include "toolkit/graphics/raster/Line.h"
 
-#include "toolkit/graphics/IntMath.h"
+#include "toolkit/graphics/raster/IntMath.h"
 
 #include <cstdlib>
 

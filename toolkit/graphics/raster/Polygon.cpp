@@ -1,6 +1,6 @@
 #include "toolkit/graphics/raster/Polygon.h"
 
-#include "toolkit/graphics/IntMath.h"
+#include "toolkit/graphics/raster/IntMath.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,6 +1,6 @@
 #include "toolkit/graphics/raster/SpanPainter.h"
 
-#include "toolkit/graphics/PixelRows.h"
+#include "toolkit/graphics/raster/PixelRows.h"
 
 namespace qel::raster {
 namespace {

@@ -1,4 +1,4 @@
-#include "toolkit/graphics/PixelRows.h"
+#include "toolkit/graphics/raster/PixelRows.h"
 
 #include "toolkit/graphics/raster/PixelFormat.h"
 

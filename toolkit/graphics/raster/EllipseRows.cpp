@@ -1,6 +1,6 @@
-#include "toolkit/graphics/EllipseRows.h"
+#include "toolkit/graphics/raster/EllipseRows.h"
 
-#include "toolkit/graphics/IntMath.h"
+#include "toolkit/graphics/raster/IntMath.h"
 
 namespace qel {
 

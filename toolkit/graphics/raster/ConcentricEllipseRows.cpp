@@ -1,7 +1,7 @@
-#include "toolkit/graphics/ConcentricEllipseRows.h"
+#include "toolkit/graphics/raster/ConcentricEllipseRows.h"
 
-#include "toolkit/graphics/IntMath.h"
-#include "toolkit/graphics/VectorClones.h"
+#include "toolkit/graphics/raster/IntMath.h"
+#include "toolkit/graphics/raster/VectorClones.h"
 
 #include <algorithm>
 #include <cmath>
