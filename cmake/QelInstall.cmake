@@ -1,16 +1,14 @@
-# The installable package: find_package(Qel) gives Qel::toolkit and Qel::components.
+# The installable package: find_package(Qel [COMPONENTS toolkit components])
+# gives Qel::toolkit and Qel::components; pkg-config gives qel-toolkit and
+# qel-components.
 include(CMakePackageConfigHelpers)
 
-# The installed headers are C++20; programs that link the package get it too.
-target_compile_features(toolkit INTERFACE cxx_std_20)
-target_compile_features(components INTERFACE cxx_std_20)
+install(FILES ${QEL_GENERATED_INCLUDE_DIR}/qel/Version.h
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qel COMPONENT dev)
+install(EXPORT QelTargets NAMESPACE Qel:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Qel
+        COMPONENT dev)
 
-get_property(qel_targets GLOBAL PROPERTY QEL_EXPORTED_TARGETS)
-install(TARGETS ${qel_targets} toolkit components EXPORT QelTargets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
-install(EXPORT QelTargets NAMESPACE Qel:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Qel)
-
+get_property(QEL_PUBLIC_LIBRARIES GLOBAL PROPERTY QEL_PUBLIC_LIBRARIES)
 configure_package_config_file(cmake/QelConfig.cmake.in
   ${CMAKE_CURRENT_BINARY_DIR}/QelConfig.cmake
   INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Qel)
@@ -18,4 +16,6 @@ write_basic_package_version_file(${CMAKE_CURRENT_BINARY_DIR}/QelConfigVersion.cm
   COMPATIBILITY SameMajorVersion)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/QelConfig.cmake
               ${CMAKE_CURRENT_BINARY_DIR}/QelConfigVersion.cmake
-        DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Qel)
+        DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Qel COMPONENT dev)
+
+install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/qel COMPONENT runtime)

@@ -1,19 +1,114 @@
-# qel_add_library(<name> SOURCES ... HEADERS ... DEPS ...)
-# Declares one layer library. Includes are written from the repository root, so
-# every library exposes the root (or, once installed, the include prefix).
-function(qel_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;HEADERS;DEPS" ${ARGN})
-  add_library(${name} STATIC ${ARG_SOURCES} ${ARG_HEADERS})
+# How the code is put together into libraries.
+#
+# Each folder is a layer (qel_add_layer): its sources compile once, into an
+# object library named after the folder. The package's public libraries
+# (qel_add_public_library) gather the objects of their layers into one shared
+# or static library each, so a program links two libraries, not eight.
+# Programs and tests inside the project link the public libraries too; only a
+# target that needs nothing else of the package (a fuzzer of one layer) may
+# link a layer's objects directly.
+
+# Where the build stages what it installs under the include root: generated
+# headers and the public headers in their installed spelling.
+set(QEL_GENERATED_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include)
+
+# qel_add_layer(<name> SOURCES ... PUBLIC_HEADERS ... DEPS ...)
+# PUBLIC_HEADERS are what a program using the package includes; they are
+# installed (qel_stage_public_headers). Every other header of the folder is
+# internal to the project.
+function(qel_add_layer name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;PUBLIC_HEADERS;DEPS" ${ARGN})
+  add_library(${name} OBJECT ${ARG_SOURCES} ${ARG_PUBLIC_HEADERS})
+  target_include_directories(${name} PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
+    $<BUILD_INTERFACE:${QEL_GENERATED_INCLUDE_DIR}>)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  qel_stage_public_headers(${name} ${ARG_PUBLIC_HEADERS})
+endfunction()
+
+# qel_stage_public_headers(<target> <header>...)
+# Copies headers of the current folder to <include root>/qel/<folder>/, with
+# includes rewritten from the project's spelling ("toolkit/...") to the
+# installed one (<qel/toolkit/...>), so that a program adds exactly one
+# directory to its include path. The copies are what gets installed.
+function(qel_stage_public_headers target)
+  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  set(staged)
+  foreach(header IN LISTS ARGN)
+    set(out ${QEL_GENERATED_INCLUDE_DIR}/qel/${folder}/${header})
+    add_custom_command(
+      OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -DINPUT=${CMAKE_CURRENT_SOURCE_DIR}/${header} -DOUTPUT=${out}
+              -P ${PROJECT_SOURCE_DIR}/cmake/StagePublicHeader.cmake
+      DEPENDS ${header} ${PROJECT_SOURCE_DIR}/cmake/StagePublicHeader.cmake
+      VERBATIM)
+    list(APPEND staged ${out})
+    get_filename_component(subfolder ${header} DIRECTORY)
+    install(FILES ${out} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qel/${folder}/${subfolder}
+            COMPONENT dev)
+  endforeach()
+  if(staged)
+    add_custom_target(${target}_public_headers DEPENDS ${staged})
+    add_dependencies(${target} ${target}_public_headers)
+  endif()
+endfunction()
+
+# qel_add_public_library(<name> LAYERS ... DEPS ... DESCRIPTION text
+#                        [PKGCONFIG_REQUIRES ...] [PKGCONFIG_REQUIRES_PRIVATE ...]
+#                        [PKGCONFIG_LINK_OBJECTS ...])
+# One library of the package: Qel::<name>, file libqel-<name>, shared unless
+# BUILD_SHARED_LIBS is off, described for pkg-config by qel-<name>.pc. DEPS
+# are the libraries it builds on (Qt's or the package's own).
+function(qel_add_public_library name)
+  cmake_parse_arguments(ARG "" "DESCRIPTION"
+    "LAYERS;DEPS;PKGCONFIG_REQUIRES;PKGCONFIG_REQUIRES_PRIVATE;PKGCONFIG_LINK_OBJECTS" ${ARGN})
+  add_library(${name})
   add_library(Qel::${name} ALIAS ${name})
+  foreach(layer IN LISTS ARG_LAYERS)
+    target_sources(${name} PRIVATE $<TARGET_OBJECTS:${layer}>)
+    add_dependencies(${name} ${layer})
+  endforeach()
   target_include_directories(${name} PUBLIC
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<BUILD_INTERFACE:${QEL_GENERATED_INCLUDE_DIR}>
-    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/qel>)
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
-  set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE ON OUTPUT_NAME qel_${name})
-  file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
-  install(FILES ${ARG_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qel/${rel})
-  set_property(GLOBAL APPEND PROPERTY QEL_EXPORTED_TARGETS ${name})
+  # The installed headers are C++20; programs that link the package get it too.
+  target_compile_features(${name} INTERFACE cxx_std_20)
+  set_target_properties(${name} PROPERTIES
+    OUTPUT_NAME qel-${name}
+    VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR})
+  set_property(GLOBAL APPEND PROPERTY QEL_PUBLIC_LIBRARIES ${name})
+  install(TARGETS ${name} EXPORT QelTargets
+    LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev
+    ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
+  qel_write_pkgconfig(${name} "${ARG_DESCRIPTION}" "${ARG_PKGCONFIG_REQUIRES}"
+                      "${ARG_PKGCONFIG_REQUIRES_PRIVATE}" "${ARG_PKGCONFIG_LINK_OBJECTS}")
+endfunction()
+
+# qel_write_pkgconfig(<library> <description> <requires> <requires.private> <objects>)
+# qel-<library>.pc, relocatable (paths relative to the file's own folder).
+# <objects> are installed object files every program must link (see
+# components/LinkRegistration.cpp), given relative to the library folder.
+function(qel_write_pkgconfig name description requires requires_private objects)
+  set(QEL_PC_NAME qel-${name})
+  set(QEL_PC_LIBRARY ${name})
+  set(QEL_PC_DESCRIPTION ${description})
+  list(JOIN requires ", " QEL_PC_REQUIRES)
+  list(JOIN requires_private ", " QEL_PC_REQUIRES_PRIVATE)
+  set(QEL_PC_LINK_OBJECTS)
+  foreach(object IN LISTS objects)
+    string(APPEND QEL_PC_LINK_OBJECTS "\${libdir}/${object} ")
+  endforeach()
+  file(RELATIVE_PATH QEL_PC_PREFIX_FROM_PCFILEDIR
+       ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+  string(REGEX REPLACE "/$" "" QEL_PC_PREFIX_FROM_PCFILEDIR ${QEL_PC_PREFIX_FROM_PCFILEDIR})
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/qel.pc.in
+                 ${PROJECT_BINARY_DIR}/pkgconfig/qel-${name}.pc @ONLY)
+  install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/qel-${name}.pc
+          DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
 endfunction()
 
 # qel_add_gtest(<name> [AS_ONE_TEST] SOURCES ... DEPS ...)

@@ -1,12 +1,12 @@
 // Places a gradient panel, a colour selector and a numeric field on a form
 // built in code, wires them together, and checks that they work: picking a
 // colour and typing a band count repaint the panel with the new values.
-#include "components/colsel/Qel_Colsel.h"
-#include "components/gradient/Qel_gradfl.h"
-#include "components/numio/Qel_NumIO.h"
-#include "toolkit/controls/Application.h"
-#include "toolkit/controls/Form.h"
-#include "toolkit/graphics/Bitmap.h"
+#include <qel/components/colsel/Qel_Colsel.h>
+#include <qel/components/gradient/Qel_gradfl.h>
+#include <qel/components/numio/Qel_NumIO.h>
+#include <qel/toolkit/controls/Application.h>
+#include <qel/toolkit/controls/Form.h>
+#include <qel/toolkit/graphics/Bitmap.h>
 
 #include <cstdio>
 

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the demo and starts it. Without a display
-# (neither DISPLAY nor WAYLAND_DISPLAY set) it runs the window under a virtual
-# X display, saves a screenshot of it and closes it again.
+# Installs what is missing, builds the demo (and only what it needs) and
+# starts it. Without a display (neither DISPLAY nor WAYLAND_DISPLAY set) it
+# runs the window under a virtual X display, saves a screenshot of it and
+# closes it again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 qel_install_missing_packages
 
 cmake --preset release
-cmake --build --preset release
+cmake --build --preset release --target gradfill-demo
 demo=build/release/app/gradfill-demo
 if [ ! -x "$demo" ]; then
   echo "Built. There is no demo window to start yet."

@@ -16,7 +16,7 @@ cmake --build --preset fuzz
 
 status=0
 scripts/run-fuzzers.sh build/fuzz || status=1
-scripts/check-example.sh build/release || status=1
+scripts/check-package.sh build/release || status=1
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"

@@ -9,13 +9,12 @@
 // out-of-range style leaves the canvas untouched.
 #pragma once
 
+#include "toolkit/graphics/Canvas.h"
 #include "toolkit/graphics/Color.h"
 
 #include <cstdint>
 
 namespace qel {
-
-class TCanvas;
 
 enum TFrameStyle : std::uint8_t { fsNone, fsSimple, fsLowered, fsRaised, fsEmbossed, fsEngraved };
 

@@ -1,5 +1,6 @@
 #include "components/colsel/Qel_Colsel.h"
 
+#include "components/internal/ClassRegistrations.h"
 #include "toolkit/controls/Dialogs.h"
 #include "toolkit/streaming/PropertyRegistry.h"
 
@@ -32,10 +33,12 @@ TColor MarkerPenColor(TColor slotColor) {
     return v > 180 ? clBlack : clWhite;
 }
 
+} // namespace
+
 // Published in declaration order; a form stores ColorBarWidth, Enabled,
 // NumColors and SelColor in that order, so SelColor is searched among the
 // slots NumColors offers. TabStop replaces the inherited one in its place.
-const bool registered =
+void RegisterColSelClass() {
     TClassBuilder<TColSel>("TColSel", "TCustomComboBox")
         .Boolean("TabStop", &TColSel::GetTabStop, &TColSel::SetTabStop, true)
         .Color("Color", &TColSel::GetColor, &TColSel::SetColor, clWindow)
@@ -55,8 +58,7 @@ const bool registered =
         .Event<TNotifyEvent>("OnClick", &TColSel::OnClick)
         .Event<TNotifyEvent>("OnDropDown", &TColSel::OnDropDown)
         .Register();
-
-} // namespace
+}
 
 TColSel::TColSel(TComponent* AOwner) : TCustomComboBox(AOwner) {
     SetSorted(false);

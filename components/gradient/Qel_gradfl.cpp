@@ -1,5 +1,6 @@
 #include "components/gradient/Qel_gradfl.h"
 
+#include "components/internal/ClassRegistrations.h"
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/streaming/PropertyRegistry.h"
 
@@ -73,9 +74,7 @@ void TGradFill::Paint() {
         OnPaint(this);
 }
 
-namespace {
-
-const bool registered =
+void RegisterGradFillClass() {
     TClassBuilder<TGradFill>("TGradFill", "TGraphicControl")
         .Boolean("ColorFlipped", &TGradFill::GetColorFlipped, &TGradFill::SetColorFlipped)
         .Color("ColorFirst", &TGradFill::GetColorFirst, &TGradFill::SetColorFirst)
@@ -104,7 +103,6 @@ const bool registered =
         .Event<TMouseMoveEvent>("OnMouseMove", &TGradFill::OnMouseMove)
         .Event<TNotifyEvent>("OnPaint", &TGradFill::OnPaint)
         .Register();
-
-} // namespace
+}
 
 } // namespace qel

@@ -16,14 +16,13 @@
 
 #include "components/base/Qel_qelbase.h"
 #include "toolkit/controls/GraphicControl.h"
+#include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/Color.h"
 
 #include <cstdint>
 #include <string>
 
 namespace qel {
-
-class TBitmap;
 
 enum TGradType : std::uint8_t {
     gtHoriz,

@@ -1,5 +1,6 @@
 #include "components/numio/Qel_NumIO.h"
 
+#include "components/internal/ClassRegistrations.h"
 #include "toolkit/controls/Dialogs.h"
 #include "toolkit/streaming/PropertyRegistry.h"
 
@@ -220,7 +221,7 @@ void TNumIO::Revalidate() {
     Change();
 }
 
-[[maybe_unused]] static const bool registered =
+void RegisterNumIOClass() {
     TClassBuilder<TNumIO>("TNumIO", "TCustomEdit")
         .Boolean("TabStop", &TNumIO::GetTabStop, &TNumIO::SetTabStop, true)
         .Boolean("AutoSelect", &TNumIO::GetAutoSelect, &TNumIO::SetAutoSelect, true)
@@ -244,5 +245,6 @@ void TNumIO::Revalidate() {
         .Event<TMouseMoveEvent>("OnMouseMove", &TNumIO::OnMouseMove)
         .Event<TMouseEvent>("OnMouseUp", &TNumIO::OnMouseUp)
         .Register();
+}
 
 } // namespace qel

@@ -1,5 +1,5 @@
 // The value syntax of layouts and the conversions of values to property types.
-#include "toolkit/streaming/LayoutFormatter.h"
+#include "toolkit/streaming/internal/LayoutFormatter.h"
 #include "toolkit/streaming/LayoutReader.h"
 #include "toolkit/streaming/PropertyRegistry.h"
 

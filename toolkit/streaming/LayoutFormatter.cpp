@@ -1,5 +1,5 @@
 // Writes layout trees and values as text.
-#include "toolkit/streaming/LayoutFormatter.h"
+#include "toolkit/streaming/internal/LayoutFormatter.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Tokenises layout text, one token at a time, counting lines for messages.
-#include "toolkit/streaming/LayoutLexer.h"
+#include "toolkit/streaming/internal/LayoutLexer.h"
 
 #include "toolkit/streaming/LayoutError.h"
 

@@ -1,8 +1,8 @@
 // Recursive-descent parser over the layout tokens.
-#include "toolkit/streaming/LayoutParser.h"
+#include "toolkit/streaming/internal/LayoutParser.h"
 
 #include "toolkit/streaming/LayoutError.h"
-#include "toolkit/streaming/LayoutLexer.h"
+#include "toolkit/streaming/internal/LayoutLexer.h"
 
 namespace qel {
 

@@ -2,6 +2,7 @@
 #include "toolkit/streaming/LayoutReader.h"
 
 #include "toolkit/controls/WinControl.h"
+#include "toolkit/streaming/internal/LayoutParser.h"
 #include "toolkit/streaming/PropertyRegistry.h"
 
 #include <exception>

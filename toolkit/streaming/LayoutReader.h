@@ -17,7 +17,7 @@
 
 #include "toolkit/controls/Component.h"
 #include "toolkit/streaming/LayoutError.h"
-#include "toolkit/streaming/LayoutParser.h"
+#include "toolkit/streaming/LayoutLimits.h"
 
 #include <string_view>
 

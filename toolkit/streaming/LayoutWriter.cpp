@@ -3,7 +3,7 @@
 
 #include "toolkit/controls/Control.h"
 #include "toolkit/controls/WinControl.h"
-#include "toolkit/streaming/LayoutFormatter.h"
+#include "toolkit/streaming/internal/LayoutFormatter.h"
 #include "toolkit/streaming/PropertyRegistry.h"
 
 #include <cmath>

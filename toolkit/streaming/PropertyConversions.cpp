@@ -1,6 +1,6 @@
 // Conversions between layout values and property types, with the messages a
 // layout author sees when a value does not suit its property.
-#include "toolkit/streaming/LayoutFormatter.h"
+#include "toolkit/streaming/internal/LayoutFormatter.h"
 #include "toolkit/streaming/PropertyRegistry.h"
 
 #include <algorithm>

@@ -27,6 +27,7 @@
 #include "toolkit/controls/Control.h"
 #include "toolkit/graphics/Color.h"
 #include "toolkit/graphics/GraphicsObjects.h"
+#include "toolkit/streaming/LayoutValue.h"
 
 #include <any>
 #include <charconv>
@@ -43,29 +44,6 @@
 #include <vector>
 
 namespace qel {
-
-// A property value as a stored layout writes it.
-struct TLayoutValue {
-    enum class Kind : std::uint8_t { Integer, Float, String, Identifier, Set, StringList, Binary };
-    Kind kind = Kind::Integer;
-    std::int64_t integer = 0;
-    long double real = 0;
-    std::string text;                // String, Identifier
-    std::vector<std::string> items;  // Set (identifiers), StringList
-    std::vector<std::uint8_t> bytes; // Binary
-    bool hex = false;                // Integer: written in hexadecimal
-
-    static TLayoutValue Int(std::int64_t v);
-    static TLayoutValue Hex(std::int64_t v);
-    static TLayoutValue Real(long double v);
-    static TLayoutValue Str(std::string v);
-    static TLayoutValue Ident(std::string v);
-    static TLayoutValue SetOf(std::vector<std::string> v);
-    static TLayoutValue List(std::vector<std::string> v);
-    static TLayoutValue Bytes(std::vector<std::uint8_t> v);
-
-    friend bool operator==(const TLayoutValue&, const TLayoutValue&) = default;
-};
 
 // A value that does not suit its property; the message says why.
 class EPropertyError : public std::runtime_error {

@@ -1,6 +1,6 @@
 // The published properties of the toolkit's own classes, in the order in which
 // layouts store them. Defaults equal what the constructors set.
-#include "toolkit/streaming/StandardClasses.h"
+#include "toolkit/streaming/internal/StandardClasses.h"
 
 #include "toolkit/controls/BitBtn.h"
 #include "toolkit/controls/ComboBox.h"

@@ -1,7 +1,7 @@
 #include "tools/gradfill-render/RenderArguments.h"
 
 #include "toolkit/streaming/LayoutError.h"
-#include "toolkit/streaming/LayoutParser.h"
+#include "toolkit/streaming/internal/LayoutParser.h"
 
 #include <algorithm>
 #include <array>

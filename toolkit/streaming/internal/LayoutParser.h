@@ -11,7 +11,8 @@
 // throws ELayoutError naming its line.
 #pragma once
 
-#include "toolkit/streaming/PropertyRegistry.h"
+#include "toolkit/streaming/LayoutLimits.h"
+#include "toolkit/streaming/LayoutValue.h"
 
 #include <string>
 #include <string_view>
@@ -32,10 +33,6 @@ struct TLayoutObject {
     std::vector<TLayoutProperty> properties;
     std::vector<TLayoutObject> children;
 };
-
-// Objects nested deeper than this are refused, so that no input can exhaust
-// the stack of the parser, the reader or the writer.
-constexpr int MaxLayoutDepth = 64;
 
 // A whole layout: exactly one object, then nothing but blanks and comments.
 TLayoutObject ParseLayout(std::string_view text);

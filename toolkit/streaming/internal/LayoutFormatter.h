@@ -4,7 +4,7 @@
 // that was parsed from formatted text gives that text again.
 #pragma once
 
-#include "toolkit/streaming/LayoutParser.h"
+#include "toolkit/streaming/internal/LayoutParser.h"
 
 #include <string>
 

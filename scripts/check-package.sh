@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Checks the package as another project meets it, all in scratch folders:
+# - the install of the release build holds only public headers, all under
+#   include/qel/, each compiling on its own through <qel/...>;
+# - examples/ builds against it with find_package(Qel) and its programs run,
+#   as they do against a static build of the libraries;
+# - a program builds with nothing but pkg-config's flags and runs;
+# - `cpack -G DEB` gives the runtime and -dev packages, and examples/ builds
+#   against their contents unpacked into a scratch root.
+# Usage: check-package.sh RELEASE_BUILD_DIR
+set -euo pipefail
+build=${1:?usage: check-package.sh RELEASE_BUILD_DIR}
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+build_and_run_examples() { # PREFIX NAME
+  cmake -S examples -B "$scratch/examples-$2" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_PREFIX_PATH="$1" >/dev/null
+  cmake --build "$scratch/examples-$2" >/dev/null
+  "$scratch/examples-$2/qel-example"
+  "$scratch/examples-$2/qel-layout-example"
+  echo "examples/ built against the $2 package and ran."
+}
+
+# The install: one include root, public headers only, each compiling alone.
+prefix="$scratch/install"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+if [ "$(ls "$prefix/include")" != qel ]; then
+  echo "The package adds more than qel/ to the include root: $(ls "$prefix/include")" >&2
+  exit 1
+fi
+compile_alone() {
+  echo "#include <${1#"$2"/}>" | "${CXX:-c++}" -std=c++20 -fsyntax-only -I "$2" -x c++ - ||
+    { echo "Installed header $1 does not compile on its own." >&2; return 1; }
+}
+export -f compile_alone
+find "$prefix/include/qel" -name '*.h' -print0 |
+  xargs -0 -P "$(nproc)" -I{} bash -c 'compile_alone "$1" "$2"' _ {} "$prefix/include"
+echo "All $(find "$prefix/include" -name '*.h' | wc -l) installed headers compile on their own" \
+     "through <qel/...>."
+build_and_run_examples "$prefix" shared
+
+# pkg-config alone: the flags it gives are all a program needs.
+export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+# shellcheck disable=SC2046 # the flags are meant to split into words
+"${CXX:-c++}" -std=c++20 examples/FromLayout.cpp -o "$scratch/pkg-config-example" \
+  $(pkg-config --cflags --libs qel-components) -Wl,-rpath,"$prefix/lib"
+"$scratch/pkg-config-example"
+echo "A program built with pkg-config's flags for qel-components ran."
+unset PKG_CONFIG_PATH
+
+# The same programs against static libraries.
+static_build="$scratch/static-build"
+cmake -S . -B "$static_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
+      -DQEL_BUILD_TESTS=OFF >/dev/null
+cmake --build "$static_build" --target toolkit components component_registration >/dev/null
+cmake --install "$static_build" --prefix "$scratch/static" --component dev >/dev/null
+build_and_run_examples "$scratch/static" static
+
+# The Debian packages, unpacked into a scratch root rather than installed.
+(cd "$build" && cpack -G DEB -B "$scratch/debs" >/dev/null)
+root="$scratch/root"
+for deb in "$scratch"/debs/*.deb; do
+  echo "== $(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
+  dpkg-deb -x "$deb" "$root"
+done
+build_and_run_examples "$root/usr" Debian
