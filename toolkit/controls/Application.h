@@ -9,11 +9,18 @@
 // (-platform, -style, ...) work and argv[0]'s base name is the program's name;
 // Qt keeps argc and argv, which must outlive the application object.
 //
-// A Qt program that has made its own QApplication constructs and initialises
-// the application object after it: the object then only attaches. The
-// program's quit policy, name, style, palette and fonts stay as it set them,
-// and destroying the object leaves the QApplication to the program. The forms
-// are top-level windows of that program, run by its own event loop or by Run.
+// A Qt program that has made its own QApplication attaches the toolkit to it:
+//
+//   QApplication app(argc, argv);          // with the program's own settings
+//   qel::TApplication toolkit(nullptr);
+//   toolkit.Initialize();                  // attaches to app
+//   qel::CreateForm<TMyForm>(layout)->Show();
+//   app.exec();                            // or toolkit.Run()
+//
+// Attaching changes none of the program's settings: its quit policy (so
+// closing the last window may end its loop), name, style, palette and fonts
+// stay as it set them. Destroying the object leaves the QApplication, which
+// must outlive it, to the program.
 //
 // An exception that escapes an event handler never crosses the loop: it is
 // shown by HandleException, a message box with the title, an error icon and

@@ -19,6 +19,9 @@
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace qel::test {
 namespace {
@@ -151,6 +154,33 @@ TEST_P(HostProgram, TheToolkitLeavesTheProgramsSettingsAndItsQtApplicationAlone)
     EXPECT_EQ(QCoreApplication::instance(), host.get());
     SCOPED_TRACE("after the application object went");
     ExpectUnchanged(before);
+}
+
+TEST_P(HostProgram, TheProgramsOwnLoopRunsTheFormsUnderItsQuitPolicy) {
+    TApplication toolkit(nullptr);
+    InitializeToolkit(toolkit);
+    std::vector<std::string> reports;
+    toolkit.SetErrorReporter([&](const std::string& title, const std::string& message) {
+        reports.push_back(title + ": " + message);
+    });
+    auto* form = new TForm(&toolkit);
+    form->SetClientWidth(200);
+    form->SetClientHeight(100);
+    auto* button = new TBitBtn(form);
+    button->SetParent(form);
+    button->SetBounds(10, 10, 80, 30);
+    button->OnClick = [](TObject*) { throw std::runtime_error("Out of bands"); };
+    form->Show();
+
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(testing::WidgetOf(*form)));
+        QTest::mouseClick(testing::WidgetOf(*button), Qt::LeftButton);
+        // The program quits when its last window closes: closing the form ends exec.
+        testing::WidgetOf(*form)->close();
+    });
+    QTimer::singleShot(10000, [&] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QApplication::exec(), 0) << "closing the last window did not end the loop";
+    EXPECT_EQ(reports, std::vector<std::string>{"Host Program: Out of bands."});
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherInitialize, HostProgram,
