@@ -64,12 +64,14 @@ std::string_view FrmGrafFillLayout();
 
 class TApplication;
 
-// Sets up the application object and creates the window from its layout as
-// the main window (FrmGrafFill); the application owns it.
+// Sets up the application object (unless the caller has) and creates the
+// window from its layout as the main window (FrmGrafFill); the application
+// owns it.
 TFrmGrafFill* CreateGradientFillExample(TApplication& application);
 
-// Sets up the application, creates the window and runs the message loop until
-// the window closes. Returns the process exit status.
-int RunGradientFillExample();
+// Sets up the application from main's command line, whose standard Qt options
+// (-platform, -style, ...) Qt takes, creates the window and runs the message
+// loop until the window closes. Returns the process exit status.
+int RunGradientFillExample(int& argc, char** argv);
 
 } // namespace qel

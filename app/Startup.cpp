@@ -12,8 +12,9 @@ TFrmGrafFill* CreateGradientFillExample(TApplication& application) {
     return FrmGrafFill;
 }
 
-int RunGradientFillExample() {
+int RunGradientFillExample(int& argc, char** argv) {
     TApplication application(nullptr);
+    application.Initialize(argc, argv);
     CreateGradientFillExample(application);
     application.Run();
     FrmGrafFill = nullptr;

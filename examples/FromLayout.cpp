@@ -76,7 +76,7 @@ end
 
 int main(int argc, char** argv) {
     TApplication application(nullptr);
-    application.Initialize();
+    application.Initialize(argc, argv);
     try {
         TForm* form = CreateForm<TForm>(Layout);
         std::string classes;

@@ -12,9 +12,9 @@
 
 using namespace qel;
 
-int main() {
+int main(int argc, char** argv) {
     TApplication application(nullptr);
-    application.Initialize();
+    application.Initialize(argc, argv);
 
     auto* form = new TForm(&application);
     form->SetCaption("Qel example");

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPalette>
 
+#include <cerrno>
 #include <iostream>
 
 namespace qel {
@@ -19,10 +20,21 @@ TApplication* Application = nullptr;
 
 namespace {
 
-// QApplication keeps references to these for its whole life.
-int qtArgc = 1;
-char qtProgramName[] = "qel";
-char* qtArgv[] = {qtProgramName, nullptr};
+// The running program's argv[0], where the C library keeps it.
+char* ProgramName() {
+#if defined(__GLIBC__)
+    return program_invocation_name;
+#else
+    static char name[] = "qel";
+    return name;
+#endif
+}
+
+// Only the main form's closing ends the toolkit's loop (see Run); a host
+// program's policy is its own.
+void KeepRunningWhenTheLastWindowCloses() {
+    QApplication::setQuitOnLastWindowClosed(false);
+}
 
 // The desktop palette's nearest role for each system colour index.
 TColor DesktopSystemColor(int index) {
@@ -144,19 +156,26 @@ TApplication::~TApplication() {
         delete QCoreApplication::instance();
 }
 
-void TApplication::Initialize() {
+void TApplication::Initialize(int& argc, char** argv) {
+    if (initialized_)
+        return;
     if (!QCoreApplication::instance()) {
-        new QApplication(qtArgc, qtArgv);
+        new QApplication(argc, argv);
         ownsQtApplication_ = true;
+        KeepRunningWhenTheLastWindowCloses();
     }
-    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-    if (!app)
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         throw std::logic_error("The running Qt application object has no widget support");
-    // Only the main form's closing ends the loop (see Run).
-    app->setQuitOnLastWindowClosed(false);
     SetSystemColorResolver(&DesktopSystemColor);
     initialized_ = true;
     SetSystemDecimalSeparator(LocaleDecimalSeparator());
+}
+
+void TApplication::Initialize() {
+    // QApplication keeps references to these for its whole life.
+    static int argc = 1;
+    static char* argv[] = {ProgramName(), nullptr};
+    Initialize(argc, argv);
 }
 
 std::string TApplication::GetTitle() const {
@@ -173,8 +192,8 @@ void TApplication::SetTitle(const std::string& value) {
 void TApplication::Run() {
     if (!mainForm_)
         throw std::logic_error("The application has no main form to run");
-    if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        app->setQuitOnLastWindowClosed(false);
+    if (ownsQtApplication_)
+        KeepRunningWhenTheLastWindowCloses();
     terminated_ = false;
     mainForm_->Show();
     if (terminated_)

@@ -1,12 +1,31 @@
 // TApplication: the application object, its message loop and its error report.
 //
-// Construct one (it sets the global Application), call Initialize, create the
+// A program of the toolkit's own: construct one (it sets the global
+// Application), call Initialize(argc, argv) with main's arguments, create the
 // main form (toolkit/streaming's CreateForm reads it from its stored layout and
 // makes the first form the main form), then Run: it shows the main form and
-// processes events until the main form closes. An exception that escapes an
-// event handler never crosses the loop: it is shown by HandleException, a
-// message box with the title, an error icon and the error's text ending in a
-// full stop, and the loop goes on. Tests replace the box with SetErrorReporter.
+// processes events until the main form closes. Initialize makes the Qt
+// application object from the command line, so Qt's standard options
+// (-platform, -style, ...) work and argv[0]'s base name is the program's name;
+// Qt keeps argc and argv, which must outlive the application object.
+//
+// A Qt program that has made its own QApplication attaches the toolkit to it:
+//
+//   QApplication app(argc, argv);          // with the program's own settings
+//   qel::TApplication toolkit(nullptr);
+//   toolkit.Initialize();                  // attaches to app
+//   qel::CreateForm<TMyForm>(layout)->Show();
+//   app.exec();                            // or toolkit.Run()
+//
+// Attaching changes none of the program's settings: its quit policy (so
+// closing the last window may end its loop), name, style, palette and fonts
+// stay as it set them. Destroying the object leaves the QApplication, which
+// must outlive it, to the program.
+//
+// An exception that escapes an event handler never crosses the loop: it is
+// shown by HandleException, a message box with the title, an error icon and
+// the error's text ending in a full stop, and the loop goes on. Tests replace
+// the box with SetErrorReporter.
 #pragma once
 
 #include "toolkit/controls/Component.h"
@@ -33,11 +52,15 @@ class TApplication : public TComponent {
     ~TApplication() override;
     std::string ClassName() const override { return "TApplication"; }
 
-    // Creates the Qt application object unless one exists, installs the
-    // desktop's system colours and reads the user's decimal separator.
+    // Creates the Qt application object from the command line unless one
+    // exists, installs the desktop's system colours and reads the user's
+    // decimal separator. Qt removes the options it takes from argc and argv.
+    // A second call does nothing.
+    void Initialize(int& argc, char** argv);
+    // The same with no options, named as the running program.
     void Initialize();
 
-    // The title of error reports; the program's name until set.
+    // The title of error reports; the Qt application's name until set.
     std::string GetTitle() const;
     void SetTitle(const std::string& value);
 

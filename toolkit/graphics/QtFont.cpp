@@ -16,21 +16,33 @@ namespace {
 // drawn at this size rather than handed to the font engine.
 constexpr std::int64_t kMaxPixelSize = 4096;
 
-// Classic desktop faces and the freely available faces with the same metrics.
-void InstallFaceSubstitutions() {
-    static const bool installed = [] {
-        QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arial", "Helvetica"});
-        QFont::insertSubstitutions("Arial", {"Liberation Sans", "Helvetica"});
-        QFont::insertSubstitutions("Times New Roman", {"Liberation Serif", "Times"});
-        QFont::insertSubstitutions("Courier New", {"Liberation Mono", "Courier"});
-        return true;
-    }();
-    (void)installed;
+// Classic desktop faces and the freely available faces with the same metrics,
+// tried in this order after the face itself. Each font carries its own list:
+// Qt's substitution table is process-wide and belongs to the program.
+QStringList FaceAndEquivalents(const QString& face) {
+    struct Equivalents {
+        const char* face;
+        const char* alternatives[3];
+    };
+    static constexpr Equivalents kEquivalents[] = {
+        {"MS Sans Serif", {"Liberation Sans", "Arial", "Helvetica"}},
+        {"Arial", {"Liberation Sans", "Helvetica"}},
+        {"Times New Roman", {"Liberation Serif", "Times"}},
+        {"Courier New", {"Liberation Mono", "Courier"}},
+    };
+    QStringList faces{face};
+    for (const Equivalents& e : kEquivalents)
+        if (face.compare(QLatin1String(e.face), Qt::CaseInsensitive) == 0)
+            for (const char* alternative : e.alternatives)
+                if (alternative)
+                    faces << QLatin1String(alternative);
+    return faces;
 }
 
 QFont BaseFont(const TFont& font) {
-    InstallFaceSubstitutions();
-    QFont result(QString::fromStdString(font.GetName()));
+    const QString face = QString::fromStdString(font.GetName());
+    QFont result(face);
+    result.setFamilies(FaceAndEquivalents(face));
     const TFontStyles style = font.GetStyle();
     result.setBold(style.Contains(fsBold));
     result.setItalic(style.Contains(fsItalic));
