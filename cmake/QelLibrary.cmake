@@ -54,15 +54,18 @@ function(qel_stage_public_headers target)
   endif()
 endfunction()
 
-# qel_add_public_library(<name> LAYERS ... DEPS ... DESCRIPTION text
+# qel_add_public_library(<name> LAYERS ... DEPS ... [PRIVATE_DEPS ...] DESCRIPTION text
 #                        [PKGCONFIG_REQUIRES ...] [PKGCONFIG_REQUIRES_PRIVATE ...]
 #                        [PKGCONFIG_LINK_OBJECTS ...])
 # One library of the package: Qel::<name>, file libqel-<name>, shared unless
 # BUILD_SHARED_LIBS is off, described for pkg-config by qel-<name>.pc. DEPS
-# are the libraries it builds on (Qt's or the package's own).
+# are the libraries it builds on whose types its headers show; PRIVATE_DEPS
+# those its headers never show (Qt under the toolkit), which programs then
+# link only when the library is static.
 function(qel_add_public_library name)
   cmake_parse_arguments(ARG "" "DESCRIPTION"
-    "LAYERS;DEPS;PKGCONFIG_REQUIRES;PKGCONFIG_REQUIRES_PRIVATE;PKGCONFIG_LINK_OBJECTS" ${ARGN})
+    "LAYERS;DEPS;PRIVATE_DEPS;PKGCONFIG_REQUIRES;PKGCONFIG_REQUIRES_PRIVATE;PKGCONFIG_LINK_OBJECTS"
+    ${ARGN})
   add_library(${name})
   add_library(Qel::${name} ALIAS ${name})
   foreach(layer IN LISTS ARG_LAYERS)
@@ -73,7 +76,7 @@ function(qel_add_public_library name)
     $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>
     $<BUILD_INTERFACE:${QEL_GENERATED_INCLUDE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
   # The installed headers are C++20; programs that link the package get it too.
   target_compile_features(${name} INTERFACE cxx_std_20)
   set_target_properties(${name} PROPERTIES
@@ -96,8 +99,17 @@ function(qel_write_pkgconfig name description requires requires_private objects)
   set(QEL_PC_NAME qel-${name})
   set(QEL_PC_LIBRARY ${name})
   set(QEL_PC_DESCRIPTION ${description})
-  list(JOIN requires ", " QEL_PC_REQUIRES)
-  list(JOIN requires_private ", " QEL_PC_REQUIRES_PRIVATE)
+  # pkg-config hands out the compile flags of private requirements too, so
+  # they are named only where a static library needs them at link time.
+  set(QEL_PC_REQUIRES)
+  if(requires)
+    list(JOIN requires ", " list)
+    set(QEL_PC_REQUIRES "Requires: ${list}\n")
+  endif()
+  if(requires_private AND NOT BUILD_SHARED_LIBS)
+    list(JOIN requires_private ", " list)
+    string(APPEND QEL_PC_REQUIRES "Requires.private: ${list}\n")
+  endif()
   set(QEL_PC_LINK_OBJECTS)
   foreach(object IN LISTS objects)
     string(APPEND QEL_PC_LINK_OBJECTS "\${libdir}/${object} ")

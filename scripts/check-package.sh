@@ -41,8 +41,30 @@ echo "All $(find "$prefix/include" -name '*.h' | wc -l) installed headers compil
      "through <qel/...>."
 build_and_run_examples "$prefix" shared
 
-# pkg-config alone: the flags it gives are all a program needs.
+# find_package names a component the package does not have.
+mkdir -p "$scratch/missing-component"
+cat >"$scratch/missing-component/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.25)
+project(MissingComponent LANGUAGES CXX)
+find_package(Qel REQUIRED COMPONENTS toolkit no-such-part)
+CMAKE
+if cmake -S "$scratch/missing-component" -B "$scratch/missing-component/build" \
+     -DCMAKE_PREFIX_PATH="$prefix" >"$scratch/missing-component/log" 2>&1 ||
+   ! grep -q 'no component "no-such-part"' "$scratch/missing-component/log"; then
+  echo "find_package(Qel COMPONENTS no-such-part) did not name the missing component:" >&2
+  cat "$scratch/missing-component/log" >&2
+  exit 1
+fi
+echo "find_package(Qel COMPONENTS no-such-part) fails naming the component."
+
+# pkg-config alone: the flags it gives are all a program needs, and they add
+# exactly one directory to the include path.
 export PKG_CONFIG_PATH="$prefix/lib/pkgconfig"
+include_flags=$(pkg-config --cflags-only-I qel-components | xargs)
+if [ "$(realpath -m "${include_flags#-I}")" != "$(realpath "$prefix/include")" ]; then
+  echo "pkg-config's include flags are not just the package's include root: $include_flags" >&2
+  exit 1
+fi
 # shellcheck disable=SC2046 # the flags are meant to split into words
 "${CXX:-c++}" -std=c++20 examples/FromLayout.cpp -o "$scratch/pkg-config-example" \
   $(pkg-config --cflags --libs qel-components) -Wl,-rpath,"$prefix/lib"
@@ -57,6 +79,11 @@ cmake -S . -B "$static_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED
 cmake --build "$static_build" --target toolkit components component_registration >/dev/null
 cmake --install "$static_build" --prefix "$scratch/static" --component dev >/dev/null
 build_and_run_examples "$scratch/static" static
+# shellcheck disable=SC2046 # the flags are meant to split into words
+"${CXX:-c++}" -std=c++20 examples/FromLayout.cpp -o "$scratch/pkg-config-static-example" \
+  $(PKG_CONFIG_PATH="$scratch/static/lib/pkgconfig" pkg-config --static --cflags --libs qel-components)
+"$scratch/pkg-config-static-example"
+echo "A program built with pkg-config's static flags for qel-components ran."
 
 # The Debian packages, unpacked into a scratch root rather than installed.
 (cd "$build" && cpack -G DEB -B "$scratch/debs" >/dev/null)
