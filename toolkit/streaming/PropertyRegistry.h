@@ -2,16 +2,19 @@
 // class its published properties in declaration order.
 //
 // One table drives the stored-layout reader and writer and any tool that sets
-// properties by name (gradfill-render). A class registers itself once, from the
-// .cpp file that holds its constructor (so that the registration is linked in
-// whenever the class is used):
+// properties by name (gradfill-render). A class registers itself once. A
+// program's own class can do it from a static initialiser in the .cpp file
+// that holds its constructor, which is linked whenever the class is used; the
+// package's component classes register through RegisterComponentClasses
+// (components/ComponentClasses.h), which every program that links them runs
+// before main:
 //
-//   static const bool registered = qel::TClassBuilder<TGradFill>("TGradFill", "TGraphicControl")
-//       .Boolean("ColorFlipped", &TGradFill::GetColorFlipped, &TGradFill::SetColorFlipped)
-//       .Enum<TGradType>("FillType", &TGradFill::GetFillType, &TGradFill::SetFillType,
-//                        {"gtHoriz", "gtVert", ...}, gtHoriz)
-//       .Integer("NrColors", &TGradFill::GetNrColors, &TGradFill::SetNrColors, 16)
-//       .Event<TNotifyEvent>("OnPaint", &TGradFill::OnPaint)
+//   static const bool registered = qel::TClassBuilder<TMyPanel>("TMyPanel", "TGraphicControl")
+//       .Boolean("Striped", &TMyPanel::GetStriped, &TMyPanel::SetStriped)
+//       .Enum<TMyShape>("Shape", &TMyPanel::GetShape, &TMyPanel::SetShape,
+//                       {"msSquare", "msRound"}, msSquare)
+//       .Integer("Count", &TMyPanel::GetCount, &TMyPanel::SetCount, 16)
+//       .Event<TNotifyEvent>("OnPaint", &TMyPanel::OnPaint)
 //       .Register();
 //
 // A property with a declared default is not stored while it holds that value;
