@@ -21,7 +21,8 @@ namespace gradfill {
 
 namespace {
 
-// The pixels of source spread over the whole of target by nearest neighbour.
+// The pixels of source spread over the whole of target by nearest neighbour;
+// a row that repeats the source row of the one above is copied from it.
 void Enlarge(const TBitmap& source, TBitmap& target) {
     const int W = target.GetWidth();
     const int H = target.GetHeight();
@@ -32,12 +33,18 @@ void Enlarge(const TBitmap& source, TBitmap& target) {
     std::vector<int> columns(static_cast<std::size_t>(W));
     for (int x = 0; x < W; ++x)
         columns[std::size_t(x)] = int((std::int64_t(2 * x + 1) * sourceW) / (2 * std::int64_t(W)));
+    int previous = -1;
     for (int y = 0; y < H; ++y) {
-        const std::uint32_t* from =
-            source.GetScanLine(int((std::int64_t(2 * y + 1) * sourceH) / (2 * std::int64_t(H))));
+        const int sourceY = int((std::int64_t(2 * y + 1) * sourceH) / (2 * std::int64_t(H)));
         std::uint32_t* to = target.GetScanLine(y);
+        if (sourceY == previous) {
+            std::copy_n(target.GetScanLine(y - 1), W, to);
+            continue;
+        }
+        const std::uint32_t* from = source.GetScanLine(sourceY);
         for (int x = 0; x < W; ++x)
             to[x] = from[columns[std::size_t(x)]];
+        previous = sourceY;
     }
 }
 
@@ -101,7 +108,9 @@ void TGradFill::DrawGradient(TBitmap& Bitmap, double DevicePixelRatio) {
         // picture at the control's own size, enlarged.
         TBitmap logical;
         logical.SetSize(GetWidth(), GetHeight());
-        gradfill::DrawDiagonalGrid(logical, ramp);
+        if (!gradfill::DrawFillAndGridByRows(logical, gtDiagGrid, nrColors_, ramp, gmNone,
+                                             gridColor_))
+            gradfill::DrawDiagonalGrid(logical, ramp);
         gradfill::Enlarge(logical, Bitmap);
         gradfill::DrawGridLines(Bitmap, gridMode_, gridColor_, grid);
     } else if (!gradfill::DrawFillAndGridByRows(Bitmap, fillType_, nrColors_, ramp, gridMode_,
