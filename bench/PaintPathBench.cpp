@@ -6,6 +6,12 @@
 // that did not happen cannot pass for a fast one. Counters: paints per
 // iteration, and allocations of exactly one panel bitmap's size per paint,
 // counted by a global operator new.
+//
+// Qt fixes a process's device pixel ratio when the application starts, so the
+// comparison of ratios 1 and 2 in one run paints the panel the way the form's
+// paint cycle does, into a back buffer of the device size at that ratio, without
+// the form around it: the panel's whole Paint, from the device-sized render to
+// the copy into the buffer.
 #include "FillNames.h"
 
 #include "components/gradient/Qel_gradfl.h"
@@ -135,6 +141,44 @@ void BenchDrawGradientAlone(benchmark::State& state) {
 }
 
 BENCHMARK(BenchDrawGradientAlone)->Apply(EveryFillAndBandCount)->MinTime(0.1);
+
+// Every fill type at both band counts, at device pixel ratios 1 and 2.
+void EveryFillAndBandCountAtBothRatios(benchmark::internal::Benchmark* b) {
+    b->ArgsProduct({{gtHoriz, gtVert, gtMidBandHoriz, gtMidBandVert, gtEllipticFull, gtEllipticFit,
+                     gtRadial, gtDiagGrid, gtRect},
+                    {32, 255},
+                    {1, 2}})
+        ->ArgNames({"fill", "N", "ratio"})
+        ->Unit(benchmark::kMicrosecond);
+}
+
+void BenchPanelPaintAtRatio(benchmark::State& state) {
+    const double ratio = double(state.range(2));
+    // The demo panel at (8, 8) on a 360 x 300 form, as in the form benchmark.
+    TBitmap buffer;
+    buffer.SetDevicePixelRatio(ratio);
+    const TRect client = buffer.GetCanvas().ToDevice(Rect(0, 0, 360, 300));
+    buffer.SetSize(client.Width(), client.Height());
+    TGradFill panel(nullptr);
+    panel.SetBounds(8, 8, PanelWidth, PanelHeight);
+    panel.SetFillType(TGradType(state.range(0)));
+    panel.SetNrColors(int(state.range(1)));
+    TCanvas& canvas = panel.GetCanvas();
+    canvas.SetSurface({buffer.GetScanLine(0), buffer.GetWidth(), buffer.GetHeight(),
+                       buffer.GetWidth(), ratio});
+    canvas.SetOrigin({8, 8});
+    canvas.SetClipRect(Rect(0, 0, PanelWidth, PanelHeight));
+    TColor color = 0x0000FF;
+    for (auto _ : state) {
+        color = color == 0x0000FF ? 0x00FF00 : 0x0000FF;
+        panel.SetColorFirst(color);
+        panel.Paint();
+        benchmark::DoNotOptimize(buffer.GetScanLine(0));
+    }
+    state.SetLabel(FillNames[state.range(0)]);
+}
+
+BENCHMARK(BenchPanelPaintAtRatio)->Apply(EveryFillAndBandCountAtBothRatios)->MinTime(0.1);
 
 } // namespace
 

@@ -23,31 +23,34 @@ int Nudge(int v, int d) {
                                         std::numeric_limits<int>::max()));
 }
 
-// The two one-pixel rings of the three-dimensional styles. In each ring the
-// top-left colour owns the whole top row and the bottom-right colour the whole
-// bottom row. The +1 / -1 end points make each LineTo reach the corner it must
-// colour, since LineTo leaves out its end point.
-void DrawBevel(TCanvas& Canvas, const TFrameRect& r, TColor OuterTopLeft, TColor OuterBottomRight,
-               TColor InnerTopLeft, TColor InnerBottomRight) {
-    TPen& pen = Canvas.GetPen();
+TFrameRect Inset(const TFrameRect& r, int by) {
+    return {Nudge(r.Left, by), Nudge(r.Top, by), Nudge(r.Right, -by), Nudge(r.Bottom, -by)};
+}
 
-    pen.SetColor(OuterTopLeft);
+// One ring of the rectangle: its top-left colour owns the whole top row and
+// the bottom-right colour the whole bottom row. The +1 / -1 end points make
+// each LineTo reach the corner it must colour, since LineTo leaves out its end
+// point.
+void DrawRing(TCanvas& Canvas, const TFrameRect& r, TColor TopLeft, TColor BottomRight) {
+    TPen& pen = Canvas.GetPen();
+    pen.SetColor(TopLeft);
     Canvas.MoveTo(r.Left, r.Bottom);
     Canvas.LineTo(r.Left, r.Top);
     Canvas.LineTo(Nudge(r.Right, 1), r.Top);
     Canvas.MoveTo(r.Right, Nudge(r.Top, 1));
-    pen.SetColor(OuterBottomRight);
+    pen.SetColor(BottomRight);
     Canvas.LineTo(r.Right, r.Bottom);
     Canvas.LineTo(Nudge(r.Left, -1), r.Bottom);
+}
 
-    pen.SetColor(InnerTopLeft);
-    Canvas.MoveTo(Nudge(r.Left, 1), Nudge(r.Bottom, -1));
-    Canvas.LineTo(Nudge(r.Left, 1), Nudge(r.Top, 1));
-    Canvas.LineTo(r.Right, Nudge(r.Top, 1));
-    Canvas.MoveTo(Nudge(r.Right, -1), Nudge(r.Top, 2));
-    pen.SetColor(InnerBottomRight);
-    Canvas.LineTo(Nudge(r.Right, -1), Nudge(r.Bottom, -1));
-    Canvas.LineTo(r.Left, Nudge(r.Bottom, -1));
+// The two rings of the three-dimensional styles, each width pixels wide: the
+// outer ones from the rectangle inwards, then the inner ones.
+void DrawBevel(TCanvas& Canvas, const TFrameRect& r, int width, TColor OuterTopLeft,
+               TColor OuterBottomRight, TColor InnerTopLeft, TColor InnerBottomRight) {
+    for (int k = 0; k < width; ++k)
+        DrawRing(Canvas, Inset(r, k), OuterTopLeft, OuterBottomRight);
+    for (int k = 0; k < width; ++k)
+        DrawRing(Canvas, Inset(r, width + k), InnerTopLeft, InnerBottomRight);
 }
 
 } // namespace
@@ -63,23 +66,34 @@ void DrawOutline(TCanvas& Canvas, int Left, int Top, int Right, int Bottom) {
 void DrawFrame(TCanvas& Canvas, TFrameStyle Style, int Left, int Top, int Right, int Bottom,
                TColor HighlightColor, TColor LightColor, TColor ShadowColor, TColor DarkShadowColor,
                TColor LineColor) {
+    DrawFrameRings(Canvas, Style, Left, Top, Right, Bottom, HighlightColor, LightColor,
+                   ShadowColor, DarkShadowColor, LineColor, 1);
+}
+
+void DrawFrameRings(TCanvas& Canvas, TFrameStyle Style, int Left, int Top, int Right, int Bottom,
+                    TColor HighlightColor, TColor LightColor, TColor ShadowColor,
+                    TColor DarkShadowColor, TColor LineColor, int RingWidth) {
     const TFrameRect r{Left, Top, Right, Bottom};
+    const int width = std::max(RingWidth, 1);
     switch (Style) {
     case fsSimple:
         Canvas.GetPen().SetColor(LineColor);
-        DrawOutline(Canvas, Left, Top, Right, Bottom);
+        for (int k = 0; k < width; ++k) {
+            const TFrameRect ring = Inset(r, k);
+            DrawOutline(Canvas, ring.Left, ring.Top, ring.Right, ring.Bottom);
+        }
         break;
     case fsLowered:
-        DrawBevel(Canvas, r, ShadowColor, HighlightColor, DarkShadowColor, LightColor);
+        DrawBevel(Canvas, r, width, ShadowColor, HighlightColor, DarkShadowColor, LightColor);
         break;
     case fsRaised:
-        DrawBevel(Canvas, r, HighlightColor, DarkShadowColor, LightColor, ShadowColor);
+        DrawBevel(Canvas, r, width, HighlightColor, DarkShadowColor, LightColor, ShadowColor);
         break;
     case fsEmbossed:
-        DrawBevel(Canvas, r, HighlightColor, ShadowColor, ShadowColor, HighlightColor);
+        DrawBevel(Canvas, r, width, HighlightColor, ShadowColor, ShadowColor, HighlightColor);
         break;
     case fsEngraved:
-        DrawBevel(Canvas, r, ShadowColor, HighlightColor, HighlightColor, ShadowColor);
+        DrawBevel(Canvas, r, width, ShadowColor, HighlightColor, HighlightColor, ShadowColor);
         break;
     case fsNone:
     default:

@@ -36,8 +36,22 @@ void DrawRectangles(TBitmap& bitmap, int N, const TColorRamp& ramp);
 // outside the enumeration draws no fill.
 void DrawFill(TBitmap& bitmap, TGradType type, int N, const TColorRamp& ramp);
 
-// 1-pixel lines on every even column and/or row, in the colour as given.
-void DrawGridLines(TBitmap& bitmap, TGridMode mode, TColor color);
+// The grid's lines: Width pixels wide, one every Pitch pixels from 0. The
+// plain grid is {2, 1}.
+struct TGridPitch {
+    int Pitch = 2;
+    int Width = 1;
+    friend bool operator==(const TGridPitch&, const TGridPitch&) = default;
+};
+
+// The grid of a picture drawn at a device pixel ratio: it keeps the look of
+// the plain grid, so pitch and width grow with the ratio (rounded, halves up),
+// the pitch at least 2 and the width at least 1 and below the pitch.
+TGridPitch GridPitchAt(double ratio);
+
+// Lines on the columns and/or rows of the pitch, in the colour as given: the
+// vertical set first, each line of a set from 0 to the bitmap's far edge.
+void DrawGridLines(TBitmap& bitmap, TGridMode mode, TColor color, TGridPitch grid = {});
 
 // The fill and then the grid with the same pixels and the same canvas state
 // as DrawFill followed by DrawGridLines, but written row by row, each pixel a
@@ -45,6 +59,6 @@ void DrawGridLines(TBitmap& bitmap, TGridMode mode, TColor color);
 // its plain state (no origin or clip, a solid 1-pixel pen in copy mode, a
 // solid brush); otherwise it draws nothing and returns false.
 bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorRamp& ramp,
-                           TGridMode mode, TColor gridColor);
+                           TGridMode mode, TColor gridColor, TGridPitch grid = {});
 
 } // namespace qel::gradfill

@@ -1,30 +1,41 @@
-// The grid pass: 1-pixel lines at a fixed pitch of 2 pixels, independent of the
-// bands. Vertical lines on columns 0, 2, ..., 2 * (W div 2), then horizontal
-// ones on rows 0, 2, ..., 2 * (H div 2); the last of each set lies outside an
-// even-sized bitmap and is clipped.
+// The grid pass: lines at a fixed pitch, independent of the bands. Plain, they
+// are 1 pixel wide on columns 0, 2, ..., 2 * (W div 2), then on rows 0, 2, ...,
+// 2 * (H div 2); the last of each set lies outside an even-sized bitmap and is
+// clipped. At a device pixel ratio each line is Width pixels side by side.
 #include "components/gradient/GradientFills.h"
 
 #include "toolkit/graphics/Bitmap.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qel::gradfill {
 
-void DrawGridLines(TBitmap& bitmap, TGridMode mode, TColor color) {
+TGridPitch GridPitchAt(double ratio) {
+    const int pitch = std::max(2, int(std::floor(2 * ratio + 0.5)));
+    const int width = std::clamp(int(std::floor(ratio + 0.5)), 1, pitch - 1);
+    return {pitch, width};
+}
+
+void DrawGridLines(TBitmap& bitmap, TGridMode mode, TColor color, TGridPitch grid) {
     TCanvas& canvas = bitmap.GetCanvas();
     const int W = bitmap.GetWidth();
     const int H = bitmap.GetHeight();
     // The toolkit's pen resolves a system colour itself.
     canvas.GetPen().SetColor(color);
     if (mode == gmVert || mode == gmBoth) {
-        for (int i = 0; i <= W / 2; ++i) {
-            canvas.MoveTo(2 * i, 0);
-            canvas.LineTo(2 * i, H);
-        }
+        for (int i = 0; i <= W / grid.Pitch; ++i)
+            for (int j = 0; j < grid.Width; ++j) {
+                canvas.MoveTo(grid.Pitch * i + j, 0);
+                canvas.LineTo(grid.Pitch * i + j, H);
+            }
     }
     if (mode == gmHoriz || mode == gmBoth) {
-        for (int i = 0; i <= H / 2; ++i) {
-            canvas.MoveTo(0, 2 * i);
-            canvas.LineTo(W, 2 * i);
-        }
+        for (int i = 0; i <= H / grid.Pitch; ++i)
+            for (int j = 0; j < grid.Width; ++j) {
+                canvas.MoveTo(0, grid.Pitch * i + j);
+                canvas.LineTo(W, grid.Pitch * i + j);
+            }
     }
 }
 

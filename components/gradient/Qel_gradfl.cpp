@@ -65,10 +65,15 @@ void TGradFill::Paint() {
     {
         // Lives only for this paint; freed here even when drawing throws.
         TBitmap bitmap;
-        bitmap.SetWidth(GetWidth());
-        bitmap.SetHeight(GetHeight());
-        DrawGradient(bitmap);
-        GetCanvas().Draw(0, 0, bitmap);
+        TCanvas& canvas = GetCanvas();
+        const double ratio = canvas.GetDevicePixelRatio();
+        const TRect device = canvas.ToDevice(Rect(0, 0, GetWidth(), GetHeight()));
+        bitmap.SetWidth(device.Width());
+        bitmap.SetHeight(device.Height());
+        DrawGradient(bitmap, ratio);
+        // Its pixels are the canvas's device pixels: drawn one for one.
+        bitmap.SetDevicePixelRatio(ratio);
+        canvas.Draw(0, 0, bitmap);
     }
     if (OnPaint)
         OnPaint(this);

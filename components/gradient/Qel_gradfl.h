@@ -5,7 +5,9 @@
 // Every paint renders the whole image afresh into an off-screen bitmap
 // (DrawGradient, public so that a fill can be rendered without a window), copies
 // it onto the control and then raises OnPaint, so a handler draws over the
-// gradient. Every setter asks for a repaint, even with an unchanged value; only
+// gradient. On a canvas with a device pixel ratio other than 1 the bitmap holds
+// the control's device pixels and the picture is drawn at that resolution
+// (see the two-argument DrawGradient). Every setter asks for a repaint, even with an unchanged value; only
 // SetFillType skips the request when nothing changes.
 //
 // The end colours are kept twice: the stored pair, in unflipped order, and the
@@ -72,6 +74,20 @@ class TGradFill : public TGraphicControl {
     // sized (Paint uses the control's size). The frame goes around the
     // control's own rectangle.
     void DrawGradient(TBitmap& Bitmap);
+    // The control's picture for a screen of DevicePixelRatio device pixels to
+    // a pixel, drawn onto Bitmap, which holds the device pixels (Paint sizes it
+    // to the control's device size). The picture is the one above enlarged,
+    // drawn at the bitmap's resolution: the bands keep their count and colours
+    // while their boundaries, the ellipses and the fan's triangles are
+    // computed from the bitmap's own size, so curved edges stay sharp; the
+    // grid keeps its look with lines round(r) pixels wide every round(2r)
+    // pixels (rounded halves up; at least 1 and 2); each frame ring is round(r)
+    // pixels wide around the whole bitmap. gtDiagGrid, a pattern of
+    // single-pixel lines, is its picture at the control's size enlarged by
+    // nearest neighbour. Ratio 1 on a bitmap of the control's size gives
+    // exactly DrawGradient(Bitmap). Throws std::invalid_argument unless the
+    // ratio is positive and finite.
+    void DrawGradient(TBitmap& Bitmap, double DevicePixelRatio);
     // The same image drawn shape by shape through the canvas in painter's
     // order: slower, kept as the definition DrawGradient is checked against.
     void DrawGradientReference(TBitmap& Bitmap);
@@ -82,7 +98,8 @@ class TGradFill : public TGraphicControl {
 
   private:
     void PrepareControlPen();
-    void DrawFrameAround(TBitmap& Bitmap);
+    // frame is the rectangle the frame goes around (right and bottom exclusive).
+    void DrawFrameAround(TBitmap& Bitmap, const TRect& frame, int ringWidth);
 
     int nrColors_ = 16;
     TGradType fillType_ = gtHoriz;

@@ -50,13 +50,20 @@ QEL_VECTOR_CLONES void SetEvenColumns(std::uint32_t* row, int W, std::uint32_t p
         row[x] = pixel;
 }
 
+// The vertical lines of a grid of another pitch than the plain one.
+void SetGridColumns(std::uint32_t* row, int W, TGridPitch grid, std::uint32_t pixel) {
+    for (int x = 0; x < W; x += grid.Pitch)
+        FillPixels(row + x, std::size_t(std::min(grid.Width, W - x)), pixel);
+}
+
 // The pen as the grid pass leaves it: its colour, and the end of its last line.
-void LeaveGridPen(TCanvas& canvas, bool vertical, bool horizontal, TColor color, int W, int H) {
+void LeaveGridPen(TCanvas& canvas, bool vertical, bool horizontal, TColor color, int W, int H,
+                  TGridPitch grid) {
     canvas.GetPen().SetColor(color);
     if (horizontal)
-        canvas.MoveTo(W, 2 * (H / 2));
+        canvas.MoveTo(W, grid.Pitch * (H / grid.Pitch) + grid.Width - 1);
     else if (vertical)
-        canvas.MoveTo(2 * (W / 2), H);
+        canvas.MoveTo(grid.Pitch * (W / grid.Pitch) + grid.Width - 1, H);
 }
 
 } // namespace
@@ -87,14 +94,14 @@ std::unique_ptr<TRowFill> MakeRowFill(TGradType type, const TBitmap& bitmap, int
 }
 
 bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorRamp& ramp,
-                           TGridMode mode, TColor gridColor) {
+                           TGridMode mode, TColor gridColor, TGridPitch grid) {
     if (!HasPlainCanvas(bitmap))
         return false;
     const int W = bitmap.GetWidth();
     const int H = bitmap.GetHeight();
     const bool vertical = mode == gmVert || mode == gmBoth;
     const bool horizontal = mode == gmHoriz || mode == gmBoth;
-    const std::uint32_t grid = ColorToPixel(gridColor);
+    const std::uint32_t gridPixel = ColorToPixel(gridColor);
 
     const std::unique_ptr<TRowFill> fill = MakeRowFill(type, bitmap, N, ramp);
     if (!fill)
@@ -105,18 +112,23 @@ bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorR
         fill && bitmap.ClaimPendingWhite() ? std::optional(kWhitePixel) : std::nullopt;
     // Rows already given their final pixels as copies of an earlier one.
     std::vector<bool> copied(std::size_t(H), false);
-    const auto underHorizontalLine = [&](int y) { return horizontal && y % 2 == 0; };
+    const bool plainGrid = grid == TGridPitch{};
+    const auto underHorizontalLine = [&](int y) {
+        return horizontal && y % grid.Pitch < grid.Width;
+    };
     for (int y = 0; y < H; ++y) {
         if (copied[std::size_t(y)])
             continue;
         std::uint32_t* row = bitmap.GetScanLine(y);
         if (underHorizontalLine(y)) {
-            FillPixels(row, std::size_t(W), grid);
+            FillPixels(row, std::size_t(W), gridPixel);
             continue;
         }
         const bool complete = fill && fill->ComposeRow(y, row, uncovered);
-        if (vertical)
-            SetEvenColumns(row, W, grid);
+        if (vertical && plainGrid)
+            SetEvenColumns(row, W, gridPixel);
+        else if (vertical)
+            SetGridColumns(row, W, grid, gridPixel);
         if (!complete)
             continue;
         for (int same = fill->NextSameRow(y); same >= 0; same = fill->NextSameRow(same)) {
@@ -129,7 +141,7 @@ bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorR
 
     if (fill)
         fill->LeaveCanvasAsDrawn(bitmap.GetCanvas());
-    LeaveGridPen(bitmap.GetCanvas(), vertical, horizontal, gridColor, W, H);
+    LeaveGridPen(bitmap.GetCanvas(), vertical, horizontal, gridColor, W, H, grid);
     return true;
 }
 

@@ -150,3 +150,55 @@ TEST(DrawFrame, ExtremeAndInvertedRectanglesAreClipped) {
     // 0 here) in the outer bottom-right colour of fsEngraved.
     EXPECT_EQ(f.At(1, 0), Highlight);
 }
+
+// Rings two pixels wide: each ring of the 7 x 6 picture doubled inwards, the
+// top-right and bottom-left corners of a thick ring split on the diagonal.
+TEST(DrawFrameRings, BevelStylesDrawEachRingTwoPixelsWide) {
+    const std::vector<std::string> BevelOn10x9 = {
+        "1111111111", //
+        "1111111112", //
+        "1133333322", //
+        "1133333422", //
+        "1133..4422", //
+        "1134444422", //
+        "1144444422", //
+        "1222222222", //
+        "2222222222",
+    };
+    for (const BevelCase& c : BevelCases) {
+        SCOPED_TRACE(int(c.style));
+        FrameBitmap f(10, 9);
+        DrawFrameRings(f.bitmap.GetCanvas(), c.style, 0, 0, 9, 8, Highlight, Light, Shadow,
+                       DarkShadow, Line, 2);
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const char role = BevelOn10x9[y][x];
+                const TColor want = role == '.' ? Background : c.roles[role - '1'];
+                EXPECT_EQ(f.At(x, y), want) << "pixel (" << x << ", " << y << ")";
+            }
+        EXPECT_EQ(f.bitmap.GetCanvas().GetPen().GetColor(), c.roles[3]);
+    }
+}
+
+TEST(DrawFrameRings, WidthOneIsDrawFrameAndSimpleGetsThickOutline) {
+    for (TFrameStyle style : {fsSimple, fsLowered, fsRaised, fsEmbossed, fsEngraved}) {
+        SCOPED_TRACE(int(style));
+        FrameBitmap plain(7, 6);
+        plain.Draw(style, 0, 0, 6, 5);
+        FrameBitmap rings(7, 6);
+        DrawFrameRings(rings.bitmap.GetCanvas(), style, 0, 0, 6, 5, Highlight, Light, Shadow,
+                       DarkShadow, Line, 1);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 7; ++x)
+                EXPECT_EQ(rings.At(x, y), plain.At(x, y)) << "pixel (" << x << ", " << y << ")";
+        EXPECT_EQ(rings.bitmap.GetCanvas().GetPenPos(), plain.bitmap.GetCanvas().GetPenPos());
+    }
+    FrameBitmap thick(8, 8);
+    DrawFrameRings(thick.bitmap.GetCanvas(), fsSimple, 0, 0, 7, 7, Highlight, Light, Shadow,
+                   DarkShadow, Line, 3);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const bool border = x < 3 || y < 3 || x > 4 || y > 4;
+            EXPECT_EQ(thick.At(x, y), border ? Line : Background) << x << ", " << y;
+        }
+}

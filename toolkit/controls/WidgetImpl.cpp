@@ -16,11 +16,6 @@ namespace qel {
 
 namespace {
 
-std::uint32_t ToPixel(TColor color) {
-    const auto rgb = static_cast<std::uint32_t>(ColorToRGB(color));
-    return 0xFF000000u | ((rgb & 0xFFu) << 16) | (rgb & 0xFF00u) | ((rgb >> 16) & 0xFFu);
-}
-
 TRect Intersect(const TRect& a, const TRect& b) {
     TRect r{std::max(a.Left, b.Left), std::max(a.Top, b.Top), std::min(a.Right, b.Right),
             std::min(a.Bottom, b.Bottom)};
@@ -265,15 +260,20 @@ void TWidgetImpl::Detach() {
 
 void TWidgetImpl::PaintGraphicControls(const QRect& updateRect) {
     QWidget* w = widget;
+    // The buffer holds the screen's device pixels; controls draw in logical
+    // ones, which the canvas maps onto them.
+    const double ratio = w->devicePixelRatioF();
     TBitmap& buffer = control.backBuffer_;
-    if (buffer.GetWidth() != w->width() || buffer.GetHeight() != w->height())
-        buffer.SetSize(w->width(), w->height());
+    if (buffer.GetDevicePixelRatio() != ratio)
+        buffer.SetDevicePixelRatio(ratio);
+    const TRect device = buffer.GetCanvas().ToDevice({0, 0, w->width(), w->height()});
+    buffer.SetSize(device.Width(), device.Height());
     const int width = buffer.GetWidth();
     const int height = buffer.GetHeight();
     const TRect region = Intersect(
         {updateRect.left(), updateRect.top(), updateRect.right() + 1, updateRect.bottom() + 1},
-        {0, 0, width, height});
-    if (region.IsEmpty())
+        {0, 0, w->width(), w->height()});
+    if (region.IsEmpty() || width == 0 || height == 0)
         return;
 
     std::vector<TGraphicControl*> children;
@@ -288,13 +288,13 @@ void TWidgetImpl::PaintGraphicControls(const QRect& updateRect) {
             break;
     if (first == std::size_t(-1)) {
         first = 0;
-        const std::uint32_t background = ToPixel(control.GetColor());
-        for (int y = region.Top; y < region.Bottom; ++y)
-            std::fill(buffer.GetScanLine(y) + region.Left, buffer.GetScanLine(y) + region.Right,
-                      background);
+        TCanvas& background = buffer.GetCanvas();
+        background.GetBrush() = TBrush();
+        background.GetBrush().SetColor(control.GetColor());
+        background.FillRect(region);
     }
 
-    const TPixelSurface surface{buffer.GetScanLine(0), width, height, width};
+    const TPixelSurface surface{buffer.GetScanLine(0), width, height, width, ratio};
     for (std::size_t i = first; i < children.size(); ++i) {
         TGraphicControl* child = children[i];
         if (!IsChild(control, child))
@@ -316,11 +316,12 @@ void TWidgetImpl::PaintGraphicControls(const QRect& updateRect) {
             canvas.SetSurface({});
     }
 
+    // Qt clips to the update region; the rest of the buffer is still current.
     QPainter painter(w);
-    const QImage image(reinterpret_cast<const uchar*>(buffer.GetScanLine(0)), width, height,
-                       qsizetype(width) * 4, QImage::Format_RGB32);
-    const QRect r(region.Left, region.Top, region.Width(), region.Height());
-    painter.drawImage(r, image, r);
+    QImage image(reinterpret_cast<const uchar*>(buffer.GetScanLine(0)), width, height,
+                 qsizetype(width) * 4, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    painter.drawImage(QPointF(0, 0), image);
 }
 
 QWidget* WidgetOf(const TWinControl& control) {

@@ -3,11 +3,13 @@
 #include "toolkit/graphics/raster/PixelRows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -106,9 +108,17 @@ void TBitmap::SetSize(int width, int height) {
     Adopt(std::move(pixels), width, height, false);
 }
 
+void TBitmap::SetDevicePixelRatio(double value) {
+    if (!(std::isfinite(value) && value > 0))
+        throw std::invalid_argument("A device pixel ratio must be positive and finite");
+    devicePixelRatio_ = value;
+    Adopt(std::move(pixels_), width_, height_, pendingWhite_);
+}
+
 void TBitmap::Assign(const TBitmap& source) {
     if (&source == this)
         return;
+    devicePixelRatio_ = source.devicePixelRatio_;
     const std::size_t count = std::size_t(source.width_) * std::size_t(source.height_);
     auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
     if (!source.pendingWhite_)
@@ -131,7 +141,8 @@ void TBitmap::Adopt(std::unique_ptr<std::uint32_t[]> pixels, int width, int heig
     width_ = width;
     height_ = height;
     pendingWhite_ = pendingWhite && width > 0 && height > 0;
-    canvas_.SetSurface({pixels_.get(), width_, height_, width_}, [this] { WhitenIfPending(); });
+    canvas_.SetSurface({pixels_.get(), width_, height_, width_, devicePixelRatio_},
+                       [this] { WhitenIfPending(); });
 }
 
 void TBitmap::SaveToFile(const std::string& path) const {

@@ -6,6 +6,11 @@
 // fills new ones with white. A negative size counts as 0; a size that cannot be
 // allocated throws EOutOfResources and leaves the bitmap as it was.
 //
+// Width and Height count the bitmap's own pixels. A bitmap may hold device
+// pixels of a high-density screen: with DevicePixelRatio r (1 unless set) its
+// canvas draws in logical coordinates, r of its pixels to a logical pixel (see
+// Canvas.h), and a canvas of the same ratio draws it pixel for pixel.
+//
 // New pixels are white for every reader, but they are whitened only when
 // something first reaches them (a scan line, a canvas primitive, a copy or a
 // save), so that a bitmap drawn over in full is written once, not twice.
@@ -38,6 +43,11 @@ class TBitmap {
     void SetHeight(int value) { SetSize(width_, value); }
     void SetSize(int width, int height);
 
+    double GetDevicePixelRatio() const { return devicePixelRatio_; }
+    // Keeps the pixels; the canvas starts afresh (origin and clip) at the new
+    // ratio. Throws std::invalid_argument unless the ratio is positive and finite.
+    void SetDevicePixelRatio(double value);
+
     TCanvas& GetCanvas() { return canvas_; }
     const TCanvas& GetCanvas() const { return canvas_; }
 
@@ -57,7 +67,7 @@ class TBitmap {
     // untouched. Either way the bitmap no longer whitens them.
     bool ClaimPendingWhite();
 
-    // Copies size and pixels (not the canvas state).
+    // Copies size, pixels and device pixel ratio (not the canvas state).
     void Assign(const TBitmap& source);
 
     // PNG, or binary PPM (P6) when the name ends in ".ppm". Throws
@@ -74,6 +84,7 @@ class TBitmap {
 
     int width_ = 0;
     int height_ = 0;
+    double devicePixelRatio_ = 1.0;
     std::unique_ptr<std::uint32_t[]> pixels_;
     // Whitening only writes what every reader must see anyway, so readers
     // through the const interface may do it.

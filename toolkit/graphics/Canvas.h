@@ -19,6 +19,23 @@
 //     dash styles draw an on/off pattern with pens of width 1 only.
 // A canvas without a surface draws nothing. Text needs the application object
 // (a QGuiApplication); without one the text operations throw std::logic_error.
+//
+// Device pixel ratio. A surface may hold DevicePixelRatio device pixels per
+// logical pixel (a window's back buffer on a high-density screen). Canvas
+// coordinates, the origin and the clip stay logical; an edge at logical
+// coordinate v lies at device coordinate floor(v * ratio + 1/2), so every
+// logical pixel covers a whole block of device pixels and rectangles that
+// touch in logical coordinates touch on the device, with no gap and no
+// overlap, at fractional ratios too. Lines, rectangles, ellipses, polygons and
+// single pixels are the shapes of ratio 1, each logical pixel painted as its
+// device block: a 1-pixel pen or frame becomes a line about ratio pixels wide.
+// Text is drawn by Qt at the device resolution. Draw copies a bitmap of the
+// canvas's own ratio pixel for pixel; any other bitmap is enlarged (or
+// reduced) to its logical size by nearest neighbour, so a glyph of ratio 1
+// keeps its pixel blocks. A control that wants finer detail than its logical
+// pixels draws its picture into a bitmap of the device size and hands that
+// over at the canvas's ratio (see ToDevice). At ratio 1 (the default) nothing
+// of the above changes a pixel.
 #pragma once
 
 #include "toolkit/graphics/Color.h"
@@ -35,11 +52,14 @@ namespace qel {
 
 class TBitmap;
 
+// Rows of device pixels. DevicePixelRatio device pixels make one logical pixel
+// along each axis; it must be positive and finite.
 struct TPixelSurface {
     std::uint32_t* Bits = nullptr;
     int Width = 0;
     int Height = 0;
     std::ptrdiff_t Stride = 0; // pixels from one row to the next
+    double DevicePixelRatio = 1.0;
 };
 
 class TCanvas {
@@ -49,9 +69,11 @@ class TCanvas {
     TCanvas& operator=(const TCanvas&) = delete;
 
     // Points the canvas at pixel memory; origin (0, 0), clip = whole surface.
+    // A surface without memory draws nothing but keeps its ratio.
     // The owner of memory that is made ready lazily passes beforeAccess, which
     // the canvas calls once per primitive before it reads or writes a pixel,
-    // and before it hands the surface out.
+    // and before it hands the surface out. Throws std::invalid_argument for a
+    // ratio that is not positive and finite.
     void SetSurface(const TPixelSurface& surface, std::function<void()> beforeAccess = {});
     const TPixelSurface& GetSurface() const {
         PrepareSurface();
@@ -65,6 +87,12 @@ class TCanvas {
     // the surface when the origin changes later.
     void SetClipRect(const TRect& clip);
     TRect GetClipRect() const;
+
+    double GetDevicePixelRatio() const { return surface_.DevicePixelRatio; }
+    // The device pixels that canvas rectangle r covers, in device coordinates
+    // of the surface (not clipped). A bitmap of this size at the canvas's ratio,
+    // drawn at r's top-left, covers r exactly.
+    TRect ToDevice(const TRect& r) const;
 
     TPen& GetPen() { return pen_; }
     const TPen& GetPen() const { return pen_; }
@@ -112,7 +140,8 @@ class TCanvas {
     TPixelSurface surface_;
     std::function<void()> beforeAccess_;
     TPoint origin_;
-    TRect clip_; // in surface coordinates, already inside the surface
+    TRect clip_;        // in device coordinates, already inside the surface
+    TRect logicalClip_; // the same in logical surface coordinates
     TPoint penPos_;
     TPen pen_;
     TBrush brush_;

@@ -1,9 +1,12 @@
 // Text on a canvas: TFont is mapped to a QFont and Qt draws the glyphs,
-// antialiased, straight into the canvas's pixel memory.
+// antialiased, straight into the canvas's pixel memory, at the surface's
+// device pixel ratio: sizes and positions are logical, the glyphs are drawn
+// at device resolution.
 #include "toolkit/graphics/Canvas.h"
 
 #include "toolkit/graphics/QtFont.h"
 
+#include "toolkit/graphics/raster/DeviceScale.h"
 #include "toolkit/graphics/raster/Geometry.h"
 #include "toolkit/graphics/raster/PixelFormat.h"
 
@@ -36,7 +39,7 @@ int ClampToInt(Coord value) {
 }
 
 // Writes text with its top-left corner at canvas point (x, y), clipped to area
-// (surface coordinates, inside the surface).
+// (logical surface coordinates, inside the surface).
 void DrawText(const TPixelSurface& surface, const Box& area, TPoint origin, const TFont& tfont,
               int x, int y, const std::string& text) {
     if (area.Empty() || text.empty())
@@ -52,14 +55,22 @@ void DrawText(const TPixelSurface& surface, const Box& area, TPoint origin, cons
                      top + metrics.height()};
     if (raster::Intersect(extent, area).Empty())
         return;
-    QImage image(reinterpret_cast<uchar*>(surface.Bits), surface.Width, surface.Height,
+    // The image covers exactly the device pixels of the area, so it is the clip.
+    const raster::DeviceScale scale{surface.DevicePixelRatio};
+    const Box device = scale.Of(area);
+    if (device.Empty())
+        return;
+    QImage image(reinterpret_cast<uchar*>(surface.Bits + device.top * surface.Stride + device.left),
+                 int(device.right - device.left), int(device.bottom - device.top),
                  qsizetype(surface.Stride) * 4, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale.ratio);
     QPainter painter(&image);
-    painter.setClipRect(int(area.left), int(area.top), int(area.right - area.left),
-                        int(area.bottom - area.top));
     painter.setFont(font);
     painter.setPen(ToQColor(tfont.GetColor()));
-    painter.drawText(QPointF(double(left), double(top + metrics.ascent())), qtext);
+    // The text starts at the device edge of its logical position.
+    painter.drawText(QPointF(double(scale.Edge(left) - device.left) / scale.ratio,
+                             double(scale.Edge(top) - device.top) / scale.ratio + metrics.ascent()),
+                     qtext);
 }
 
 } // namespace
@@ -79,8 +90,9 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const Coord width = TextWidth(text);
     const Coord height = TextHeight(text);
     FillRect(Rect(x, y, ClampToInt(x + width), ClampToInt(y + height)));
-    DrawText(surface_, {clip_.Left, clip_.Top, clip_.Right, clip_.Bottom}, origin_, font_, x, y,
-             text);
+    DrawText(surface_,
+             {logicalClip_.Left, logicalClip_.Top, logicalClip_.Right, logicalClip_.Bottom},
+             origin_, font_, x, y, text);
 }
 
 void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
@@ -89,7 +101,8 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
     FillRect(r);
     const Box area = raster::Intersect({Coord(r.Left) + origin_.x, Coord(r.Top) + origin_.y,
                                         Coord(r.Right) + origin_.x, Coord(r.Bottom) + origin_.y},
-                                       {clip_.Left, clip_.Top, clip_.Right, clip_.Bottom});
+                                       {logicalClip_.Left, logicalClip_.Top, logicalClip_.Right,
+                                        logicalClip_.Bottom});
     DrawText(surface_, area, origin_, font_, x, y, text);
 }
 
