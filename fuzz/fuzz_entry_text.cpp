@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!written) {
         const bool holdsInteger =
             value == std::trunc(value) && value >= INT32_MIN && value <= INT32_MAX;
-        const bool holdsDecimal = std::isfinite(double(value)) &&
-                                  std::fabs(double(value)) <= double(qel::MaxNumValue);
+        const bool holdsDecimal =
+            std::isfinite(double(value)) && std::fabs(double(value)) <= double(qel::MaxNumValue);
         if ((integerNotation && holdsInteger) ||
             (decimalNotation && separatorKnown && holdsDecimal))
             Fail("refused", format, value, text);

@@ -77,24 +77,27 @@ bool IntegerEntry(long double value, TInFormat format, std::string& text) {
     }
 }
 
-// The longest text written: a subnormal in fixed form, "-0." and 1074 decimals.
+// Room for every text written: the longest, fixed forms of the largest and
+// the smallest values, run to some 340 characters.
 using DecimalBuffer = std::array<char, 1100>;
 
 // value with `significant` significant digits, fixed or in exponent form.
 std::string DecimalDigits(double value, int significant, bool exponent) {
     DecimalBuffer out{};
     char* const end = out.data() + out.size();
-    if (exponent)
-        return {out.data(),
-                std::to_chars(out.data(), end, value, std::chars_format::scientific,
-                              significant - 1)
-                    .ptr};
-    // The decimal order of the leading digit, read off the exponent form.
-    const std::string scientific = DecimalDigits(value, 1, true);
-    const int order = std::stoi(scientific.substr(scientific.find('e') + 1));
-    const int decimals = std::max(0, significant - 1 - order);
-    return {out.data(),
-            std::to_chars(out.data(), end, value, std::chars_format::fixed, decimals).ptr};
+    std::to_chars_result written{};
+    if (exponent) {
+        written = std::to_chars(out.data(), end, value, std::chars_format::scientific,
+                                significant - 1);
+    } else {
+        // The decimal order of the leading digit once rounded to that many
+        // digits, read off the exponent form.
+        const std::string scientific = DecimalDigits(value, significant, true);
+        const int order = std::stoi(scientific.substr(scientific.find('e') + 1));
+        written = std::to_chars(out.data(), end, value, std::chars_format::fixed,
+                                std::max(0, significant - 1 - order));
+    }
+    return {out.data(), written.ptr};
 }
 
 bool DecimalEntry(double value, TInFormat format, int sepMode, std::string& text) {
@@ -112,8 +115,9 @@ bool DecimalEntry(double value, TInFormat format, int sepMode, std::string& text
     const bool exponent = format != itFloat;
     DecimalBuffer out{};
     char* const end = out.data() + out.size();
-    const auto shortest = exponent ? std::to_chars(out.data(), end, value)
-                                   : std::to_chars(out.data(), end, value, std::chars_format::fixed);
+    const auto shortest = exponent
+                              ? std::to_chars(out.data(), end, value)
+                              : std::to_chars(out.data(), end, value, std::chars_format::fixed);
     if (readsBack(std::string(out.data(), shortest.ptr)))
         return true;
     // The field reads at extended precision and then rounds to double, so a

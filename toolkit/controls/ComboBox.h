@@ -5,11 +5,10 @@
 // calls Click and then raises OnChange. The typed-prefix search matches an
 // item whose text, or whose ItemSearchText, begins with the typed characters
 // (case ignored), taking the first such item in list order from where the
-// search starts. In the owner-drawn styles the toolkit
-// calls DrawItem for every visible item, with the canvas pointed at the item's
-// surface and its font and brush set from the control's Font and Color
-// (highlight colours for the selected item), and draws the focus rectangle
-// after DrawItem returns.
+// search starts. In the owner-drawn styles the toolkit calls DrawItem for
+// every visible item, with the canvas pointed at the item's surface and its
+// font and brush set from the control's Font and Color (highlight colours for
+// the selected item), and draws the focus rectangle after DrawItem returns.
 #pragma once
 
 #include "toolkit/controls/WinControl.h"
