@@ -144,6 +144,12 @@ void TColSel::RebuildList() {
     SetItemIndex(currentSlot_ - 1);
 }
 
+std::string TColSel::ItemSearchText(int Index) const {
+    // "clRed" also answers to "r": users type the colour, not the prefix.
+    const std::string& name = GetItems()[Index];
+    return name.size() > 2 && name.compare(0, 2, "cl") == 0 ? name.substr(2) : std::string();
+}
+
 void TColSel::StoreForeignColor(int slot, TColor color) {
     const auto i = std::size_t(slot - 1);
     slotColors_[i] = color;

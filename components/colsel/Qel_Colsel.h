@@ -10,6 +10,9 @@
 // choose through OnColorNameChange. No assignment from code raises OnClick or
 // OnChange.
 //
+// Typing selects by name, with or without the "cl" of the toolkit's colour
+// names: "r" as well as "clr" finds "clRed".
+//
 // A host may mark slots (SetSlotMarked): a marked swatch carries an outline,
 // and opening the list from the swatch column of a marked, selected slot lets
 // the user redefine that slot's colour in the colour dialog.
@@ -61,6 +64,9 @@ class TColSel : public TCustomComboBox {
     void Click() override;
     void DropDown() override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
+
+  protected:
+    std::string ItemSearchText(int Index) const override;
 
   private:
     static bool IsSlot(int slot) { return slot >= 1 && slot <= SlotCount; }

@@ -1,8 +1,13 @@
 #include "components/numio/NumberText.h"
 
+#include "components/numio/FormatNum.h"
 #include "components/numio/NumberScanners.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 
 namespace qel {
 
@@ -38,7 +43,127 @@ void CutUnfinishedExponent(std::string& text) {
         text.erase(e);
 }
 
+// The digits of bits in base 2, 8 or 16, upper case, without leading zeros.
+std::string DigitsOf(std::uint32_t bits, int base) {
+    std::array<char, 32> digits{};
+    const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), bits, base);
+    std::string text(digits.data(), written.ptr);
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; });
+    return text;
+}
+
+bool IntegerEntry(long double value, TInFormat format, std::string& text) {
+    // NaN fails the range test.
+    if (!(value >= INT32_MIN && value <= INT32_MAX) || value != std::trunc(value))
+        return false;
+    const auto number = static_cast<std::int32_t>(value);
+    const auto bits = static_cast<std::uint32_t>(number);
+    switch (format) {
+    case itInt:
+        text = std::to_string(number);
+        return true;
+    case itHex:
+        text = DigitsOf(bits, 16);
+        return true;
+    case itOct:
+        text = DigitsOf(bits, 8);
+        return true;
+    case itBin:
+        text = DigitsOf(bits, 2);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Room for every text written: the longest, fixed forms of the largest and
+// the smallest values, run to some 340 characters.
+using DecimalBuffer = std::array<char, 1100>;
+
+// value with `significant` significant digits, fixed or in exponent form.
+std::string DecimalDigits(double value, int significant, bool exponent) {
+    DecimalBuffer out{};
+    char* const end = out.data() + out.size();
+    std::to_chars_result written{};
+    if (exponent) {
+        written = std::to_chars(out.data(), end, value, std::chars_format::scientific,
+                                significant - 1);
+    } else {
+        // The decimal order of the leading digit once rounded to that many
+        // digits, read off the exponent form.
+        const std::string scientific = DecimalDigits(value, significant, true);
+        const int order = std::stoi(scientific.substr(scientific.find('e') + 1));
+        written = std::to_chars(out.data(), end, value, std::chars_format::fixed,
+                                std::max(0, significant - 1 - order));
+    }
+    return {out.data(), written.ptr};
+}
+
+bool DecimalEntry(double value, TInFormat format, int sepMode, std::string& text) {
+    if (!std::isfinite(value) || std::fabs(value) > double(MaxNumValue))
+        return false;
+    const auto readsBack = [&](std::string candidate) {
+        if (sepMode == SepComma)
+            std::replace(candidate.begin(), candidate.end(), '.', ',');
+        double back = 0;
+        if (!ConvertNumber(candidate, format, sepMode, back) || back != value)
+            return false;
+        text = std::move(candidate);
+        return true;
+    };
+    const bool exponent = format != itFloat;
+    DecimalBuffer out{};
+    char* const end = out.data() + out.size();
+    const auto shortest = exponent
+                              ? std::to_chars(out.data(), end, value)
+                              : std::to_chars(out.data(), end, value, std::chars_format::fixed);
+    if (readsBack(std::string(out.data(), shortest.ptr)))
+        return true;
+    // The field reads at extended precision and then rounds to double, so a
+    // shortest text near the middle between two doubles can land on the
+    // neighbour; 18 significant digits always come back.
+    return readsBack(DecimalDigits(value, 17, exponent)) ||
+           readsBack(DecimalDigits(value, 18, exponent));
+}
+
 } // namespace
+
+std::string FixPointText(double value, int decimals, int sepMode) {
+    std::string text = FormatNum(value, 1, decimals);
+    if (sepMode == SepComma)
+        std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+bool EntryText(long double value, TInFormat format, int sepMode, int fixPointDecimals,
+               std::string& text) {
+    if (value == 0)
+        value = 0; // no "-0"
+    switch (format) {
+    case itInt:
+    case itHex:
+    case itOct:
+    case itBin:
+        return IntegerEntry(value, format, text);
+    case itFloat:
+    case itExp:
+    case itDynamic:
+        return DecimalEntry(double(value), format, sepMode, text);
+    case itFixPoint: {
+        if (!std::isfinite(double(value)))
+            return false;
+        std::string fixed = FixPointText(double(value), fixPointDecimals, sepMode);
+        double back = 0;
+        if (!ConvertNumber(fixed, itFixPoint, sepMode, back))
+            return false;
+        text = std::move(fixed);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
 
 bool ConvertNumber(const std::string& input, TInFormat format, int sepMode, double& value) {
     if (input.empty() || format > itDynamic)

@@ -115,9 +115,31 @@ void TNumIO::SetRangeHigh(double value) {
     Revalidate();
 }
 
+void TNumIO::SetRange(double low, double high) {
+    if (std::isnan(low) || std::isnan(high))
+        return;
+    rangeLow_ = std::min(low, high);
+    rangeHigh_ = std::max(low, high);
+    Revalidate();
+}
+
 double TNumIO::GetValue() const {
     double value = 0;
     return TextToNum(GetText(), value) ? value : 0;
+}
+
+bool TNumIO::SetValue(long double value) {
+    std::string text;
+    double entered = 0;
+    if (!EntryText(value, inputFormat_, SeparatorMode(), fixPointDecPlaces_, text) ||
+        !TextToNum(text, entered) || !PassesRange(entered))
+        return false;
+    // Text the field already shows is validated again, as an entry.
+    if (text == GetText())
+        Change();
+    else
+        SetText(text);
+    return true;
 }
 
 bool TNumIO::TextToNum(const std::string& text, double& value) const {
@@ -156,11 +178,11 @@ void TNumIO::Change() {
     bool replace = false;
     if (TextToNum(text, value)) {
         if (inputFormat_ == itFixPoint) {
-            replacement = FixPointText(value);
+            replacement = FixPointText(value, fixPointDecPlaces_, SeparatorMode());
             replace = true;
             SetSelStart(GetSelStart());
         }
-        accepted = (rangeLow_ <= value && value <= rangeHigh_) || value == 0;
+        accepted = PassesRange(value);
         if (accepted) {
             lastValidText_ = text;
             TCustomEdit::Change();
@@ -199,11 +221,14 @@ void TNumIO::PlaceFixPointCaret(const std::string& text) {
         SetSelStart(GetSelStart());
 }
 
-std::string TNumIO::FixPointText(double value) const {
-    std::string text = FormatNum(value, 1, fixPointDecPlaces_);
-    if (SeparatorMode() == SepComma)
-        std::replace(text.begin(), text.end(), '.', ',');
-    return text;
+bool TNumIO::PassesRange(double value) const {
+    return (rangeLow_ <= value && value <= rangeHigh_) || value == 0;
+}
+
+void TNumIO::TranslateTypedText(std::string& Text, bool FromKeypad) {
+    // The keypad's decimal key sends "." under every locale.
+    if (FromKeypad && Text == "." && SeparatorMode() == SepComma)
+        Text.assign(1, ',');
 }
 
 void TNumIO::SetOwnText(const std::string& text) {

@@ -7,7 +7,12 @@
 // becomes the last valid text and raises OnChange; any other text is replaced by
 // the last valid text, the caret moves one place left and, with Beep, the
 // system beep sounds. In itFixPoint the field rewrites every accepted entry
-// with FixPointDecPlaces decimals, using the separator in force.
+// with FixPointDecPlaces decimals, using the separator in force. Where that
+// separator is the comma, the numeric keypad's decimal key types the comma.
+//
+// From code, SetRange sets both bounds in one step, and SetValue enters a
+// number written in the field's own notation, reporting whether the field
+// took it.
 #pragma once
 
 #include "components/base/Qel_qelbase.h"
@@ -47,11 +52,22 @@ class TNumIO : public TCustomEdit {
     void SetRangeLow(double value);
     double GetRangeHigh() const { return rangeHigh_; }
     void SetRangeHigh(double value);
+    // Both bounds at once, given in either order: the smaller becomes RangeLow.
+    // Empties the last valid text and re-validates once, as a single bound's
+    // write does; a NaN in either leaves the range and the text alone.
+    void SetRange(double low, double high);
     bool GetBeep() const { return beep_; }
     void SetBeep(bool value) { beep_ = value; }
 
     // The number the text shown denotes, or 0 when it does not convert.
     double GetValue() const;
+    // Writes value in the field's notation and separator (see EntryText: in
+    // itFixPoint with FixPointDecPlaces decimals) and validates it as an entry:
+    // accepted, it becomes the last valid text and raises OnChange, also when
+    // the field already showed that text. Returns false and changes nothing
+    // (no beep) when the notation cannot hold the value or the entry lies
+    // outside the range and is not 0.
+    bool SetValue(long double value);
 
     // Converts text under the current InputFormat and DecPlaceSep; true when it
     // is a valid entry (the range is not checked).
@@ -62,6 +78,7 @@ class TNumIO : public TCustomEdit {
 
   protected:
     void AssignTo(TPersistent* Dest) override;
+    void TranslateTypedText(std::string& Text, bool FromKeypad) override;
 
   private:
     // The separator mode of ScanFloat that DecPlaceSep stands for.
@@ -69,7 +86,8 @@ class TNumIO : public TCustomEdit {
     // Where the caret goes in fixed-point notation, decided from the text as
     // it stands and the last valid text.
     void PlaceFixPointCaret(const std::string& text);
-    std::string FixPointText(double value) const;
+    // Whether an entry of this value passes the range test.
+    bool PassesRange(double value) const;
     // Replaces the text without validating or reporting it again.
     void SetOwnText(const std::string& text);
     void Revalidate();

@@ -95,6 +95,41 @@ TEST_F(ColSelInput, TypedPrefixSelectsThroughClickAndChange) {
     EXPECT_EQ(sel->GetCurrentSlot(), 12);
 }
 
+TEST_F(ColSelInput, TypedNamesNeedNotBeginWithThePrefix) {
+    const struct {
+        TColor start;
+        const char* typed;
+        int slot;
+    } cases[] = {
+        {clBlack, "r", 10},    {clBlack, "y", 12},  {clBlack, "fu", 14}, {clBlack, "me", 20},
+        {clBlack, "sk", 18},   {clBlack, "cr", 19}, // "c" alone goes to "clMaroon" first
+        {clBlack, "clr", 10},  {clBlack, "clY", 12},
+        {clRed, "s", 18},      // the next match after the selected entry
+        {clBlack, "zz", 1},    // no match: nothing happens
+    };
+    for (const auto& c : cases) {
+        sel->SetSelColor(c.start);
+        QTest::qWait(QApplication::keyboardInputInterval() + 50); // a new search
+        log.clear();
+        QTest::keyClicks(Combo(), c.typed);
+        EXPECT_EQ(sel->GetCurrentSlot(), c.slot) << c.typed;
+        const std::string name = ColorToString(StandardColors[std::size_t(c.slot - 1)]);
+        if (c.slot == 1)
+            EXPECT_TRUE(log.empty()) << c.typed;
+        else
+            EXPECT_EQ(log.back(), "change " + name) << c.typed;
+    }
+}
+
+TEST_F(ColSelInput, TypedNameInTheOpenList) {
+    QTest::mouseClick(Combo(), Qt::LeftButton);
+    ASSERT_TRUE(sel->GetDroppedDown());
+    QTest::keyClicks(Combo()->view(), "te");
+    QTest::keyClick(Combo()->view(), Qt::Key_Return);
+    EXPECT_EQ(sel->GetSelColor(), clTeal);
+    EXPECT_EQ(log, (std::vector<std::string>{"click clTeal", "change clTeal"}));
+}
+
 TEST_F(ColSelInput, AssignmentsFromCodeRaiseNothing) {
     sel->SetSelColor(clTeal);
     sel->SetSelColor(0x123456);

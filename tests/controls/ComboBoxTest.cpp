@@ -60,6 +60,50 @@ TEST_F(ComboBox, EveryKeyboardSelectionRaisesClickThenChange) {
                                              "click 0", "change 0", "click 2", "change 2"}));
 }
 
+// Items that also answer to other names in the typed search.
+class TAliasedCombo : public TComboBox {
+  public:
+    using TComboBox::TComboBox;
+
+  protected:
+    std::string ItemSearchText(int Index) const override {
+        static const char* const aliases[] = {"", "Bars", "Columns", "Grid"};
+        return aliases[Index];
+    }
+};
+
+TEST_F(ComboBox, TypedSearchAlsoMatchesTheItemSearchTexts) {
+    auto* combo = MakeCombo<TAliasedCombo>(csDropDownList);
+    combo->SetItemIndex(0);
+    ShowForm();
+    QWidget* w = testing::WidgetOf(*combo);
+    combo->SetFocus();
+    const auto newSearch = [] { QTest::qWait(QApplication::keyboardInputInterval() + 50); };
+
+    QTest::keyClick(w, Qt::Key_G); // by search text
+    EXPECT_EQ(combo->GetItemIndex(), 3);
+    newSearch();
+    QTest::keyClick(w, Qt::Key_H); // by item text
+    EXPECT_EQ(combo->GetItemIndex(), 1);
+    newSearch();
+    QTest::keyClicks(w, "co");
+    EXPECT_EQ(combo->GetItemIndex(), 2);
+    newSearch();
+    // Of a text and a search text that both match, the one reached first from
+    // where the search starts wins: "Both" (item 3) from item 3 on, "Bars"
+    // (item 1) from item 1 on.
+    QTest::keyClick(w, Qt::Key_B);
+    EXPECT_EQ(combo->GetItemIndex(), 3);
+    combo->SetItemIndex(0);
+    newSearch();
+    QTest::keyClick(w, Qt::Key_B);
+    EXPECT_EQ(combo->GetItemIndex(), 1);
+    EXPECT_EQ(combo->GetText(), "Horizontal") << "the item text is unchanged";
+    EXPECT_EQ(log, (std::vector<std::string>{"click 3", "change 3", "click 1", "change 1",
+                                             "click 2", "change 2", "click 3", "change 3",
+                                             "click 1", "change 1"}));
+}
+
 TEST_F(ComboBox, PickingWithTheMouseRaisesDropDownClickAndChange) {
     TComboBox* combo = MakeCombo(csDropDownList);
     bool openWhenDropDownRan = true;

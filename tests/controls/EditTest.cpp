@@ -101,5 +101,52 @@ TEST_F(Edit, MaxLengthZeroMeansNoLimit) {
     EXPECT_EQ(seen.back(), "abc");
 }
 
+// Types "," for the keypad's ".", and swallows "x".
+class TTranslatingEdit : public TEdit {
+  public:
+    using TEdit::TEdit;
+    std::vector<std::string> asked; // each text, with "+keypad" from the keypad
+
+  protected:
+    void TranslateTypedText(std::string& Text, bool FromKeypad) override {
+        asked.push_back(Text + (FromKeypad ? "+keypad" : ""));
+        if (FromKeypad && Text == ".")
+            Text = ",";
+        else if (Text == "x")
+            Text.clear();
+    }
+};
+
+TEST_F(Edit, TypedTextCanBeTranslatedBeforeItIsTyped) {
+    auto* translating = new TTranslatingEdit(form.get());
+    translating->SetParent(form.get());
+    std::vector<std::string> changes;
+    translating->OnChange = [&](TObject*) { changes.push_back(translating->GetText()); };
+    auto* line = static_cast<QLineEdit*>(testing::WidgetOf(*translating));
+
+    QTest::keyClick(line, Qt::Key_1, Qt::KeypadModifier);
+    QTest::keyClick(line, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(line, Qt::Key_Period);
+    QTest::keyClick(line, Qt::Key_X);
+    EXPECT_EQ(translating->GetText(), "1,.");
+    EXPECT_EQ(changes, (std::vector<std::string>{"1", "1,", "1,."}));
+    EXPECT_EQ(translating->asked, (std::vector<std::string>{"1+keypad", ".+keypad", ".", "x"}));
+
+    // A translated key types over the selection, like any other; command keys
+    // and keys that type nothing are not asked about.
+    translating->SelectAll();
+    QTest::keyClick(line, Qt::Key_Period, Qt::KeypadModifier);
+    EXPECT_EQ(translating->GetText(), ",");
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(line, Qt::Key_Left);
+    QTest::keyClick(line, Qt::Key_Backspace);
+    EXPECT_EQ(translating->asked.size(), 5u);
+
+    // A read-only field types nothing, translated or not.
+    translating->SetReadOnly(true);
+    QTest::keyClick(line, Qt::Key_Period, Qt::KeypadModifier);
+    EXPECT_EQ(translating->GetText(), ",");
+}
+
 } // namespace
 } // namespace qel::test

@@ -215,6 +215,44 @@ TEST_F(NumIOFieldTest, FixedPointWithACommaKeepsTheComma) {
     }
 }
 
+TEST_F(NumIOFieldTest, KeypadDecimalKeyTypesTheSeparatorInForce) {
+    const struct {
+        TDecPSep sep;
+        char systemSeparator;
+        const char* typed;
+    } cases[] = {
+        {dsComma, '.', "1,5"}, {dsSystem, ',', "1,5"}, {dsDot, ',', "1.5"},
+        {dsBoth, ',', "1.5"},  {dsSystem, '.', "1.5"},
+    };
+    for (const auto& c : cases) {
+        SetSystemDecimalSeparator(c.systemSeparator);
+        NewField();
+        field->SetInputFormat(itFloat);
+        field->SetDecPlaceSep(c.sep);
+        AllowEverything();
+        QTest::keyClick(Line(), Qt::Key_1, Qt::KeypadModifier);
+        QTest::keyClick(Line(), Qt::Key_Period, Qt::KeypadModifier);
+        QTest::keyClick(Line(), Qt::Key_5, Qt::KeypadModifier);
+        const std::string what =
+            "separator " + std::to_string(int(c.sep)) + ", system " + c.systemSeparator;
+        EXPECT_EQ(field->GetText(), c.typed) << what;
+        EXPECT_EQ(field->GetValue(), 1.5) << what;
+        EXPECT_EQ(Changes(), 3) << what;
+    }
+}
+
+TEST_F(NumIOFieldTest, KeypadCommaLeavesTheMainKeyboardsPointAlone) {
+    field->SetInputFormat(itFloat);
+    field->SetDecPlaceSep(dsComma);
+    AllowEverything();
+    Type("1.");
+    EXPECT_EQ(field->GetText(), "1") << "the main keyboard's point is no separator here";
+    QTest::keyClick(Line(), Qt::Key_Period, Qt::KeypadModifier);
+    Type("5");
+    EXPECT_EQ(field->GetText(), "1,5");
+    EXPECT_EQ(textsSeen, (Strings{"1", "1,", "1,5"}));
+}
+
 TEST_F(NumIOFieldTest, TextBeyondAsciiIsRejected) {
     field->SetInputFormat(itFloat);
     AllowEverything();

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStandardItemModel>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
@@ -44,6 +45,35 @@ void DrawFocusRect(TBitmap& bitmap, int width, int height) {
 }
 
 class TComboWidget;
+
+// Where an item keeps its ItemSearchText (Qt::UserRole holds the item data).
+constexpr int SearchTextRole = Qt::UserRole + 1;
+
+// The items of a combo box. A starts-with search for one item, which is the
+// typed-prefix search, also matches the search texts; of the two candidates
+// the one that comes first from the start row on (wrapping) wins.
+class TItemModel final : public QStandardItemModel {
+  public:
+    using QStandardItemModel::QStandardItemModel;
+
+    QModelIndexList match(const QModelIndex& start, int role, const QVariant& value, int hits,
+                          Qt::MatchFlags flags) const override {
+        const QModelIndexList byText = QStandardItemModel::match(start, role, value, hits, flags);
+        if (role != Qt::DisplayRole || hits != 1 ||
+            (flags & Qt::MatchTypeMask).toInt() != Qt::MatchStartsWith)
+            return byText;
+        const QModelIndexList bySearchText =
+            QStandardItemModel::match(start, SearchTextRole, value, 1, flags);
+        if (byText.isEmpty() || bySearchText.isEmpty())
+            return byText.isEmpty() ? bySearchText : byText;
+        const int rows = rowCount();
+        const auto stepsFromStart = [&](const QModelIndex& found) {
+            return (found.row() - start.row() + rows) % rows;
+        };
+        return stepsFromStart(bySearchText.front()) < stepsFromStart(byText.front()) ? bySearchText
+                                                                                      : byText;
+    }
+};
 
 } // namespace
 
@@ -191,6 +221,7 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner) : TWinControl(AOwner) {
     auto* combo = new TComboWidget;
     combo->box = this;
     combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setModel(new TItemModel(combo));
     combo->setItemDelegate(new TItemDelegate(combo));
     auto impl = std::make_unique<TWidgetImpl>(*this, combo);
     QObject::connect(combo, &QComboBox::activated, impl->Context(),
@@ -271,6 +302,10 @@ void TCustomComboBox::DrawItem(int Index, const TRect& Rect, TOwnerDrawState) {
                     text);
 }
 
+std::string TCustomComboBox::ItemSearchText(int) const {
+    return {};
+}
+
 void TCustomComboBox::DropDown() {
     if (OnDropDown)
         OnDropDown(this);
@@ -299,6 +334,7 @@ void TCustomComboBox::ItemInserted(int index) {
     TComboWidget* combo = ComboOf(*this);
     const bool noneSelected = combo->currentIndex() < 0;
     combo->insertItem(index, ToQString(items_[index]));
+    SetSearchText(index);
     // Adding items selects nothing.
     if (noneSelected)
         combo->setCurrentIndex(-1);
@@ -307,9 +343,17 @@ void TCustomComboBox::ItemInserted(int index) {
 void TCustomComboBox::ItemsReset() {
     TComboWidget* combo = ComboOf(*this);
     combo->clear();
-    for (const std::string& text : items_.Strings())
-        combo->addItem(ToQString(text));
+    for (int i = 0; i < items_.Count(); ++i) {
+        combo->addItem(ToQString(items_[i]));
+        SetSearchText(i);
+    }
     combo->setCurrentIndex(-1);
+}
+
+void TCustomComboBox::SetSearchText(int index) {
+    const std::string searchText = ItemSearchText(index);
+    if (!searchText.empty())
+        ComboOf(*this)->setItemData(index, ToQString(searchText), SearchTextRole);
 }
 
 } // namespace qel

@@ -2,11 +2,13 @@
 //
 // Assigning ItemIndex from code raises nothing. When the user selects an item
 // with the mouse or the keyboard (typed-prefix search included), the toolkit
-// calls Click and then raises OnChange. In the owner-drawn styles the toolkit
-// calls DrawItem for every visible item, with the canvas pointed at the item's
-// surface and its font and brush set from the control's Font and Color
-// (highlight colours for the selected item), and draws the focus rectangle
-// after DrawItem returns.
+// calls Click and then raises OnChange. The typed-prefix search matches an
+// item whose text, or whose ItemSearchText, begins with the typed characters
+// (case ignored), taking the first such item in list order from where the
+// search starts. In the owner-drawn styles the toolkit calls DrawItem for
+// every visible item, with the canvas pointed at the item's surface and its
+// font and brush set from the control's Font and Color (highlight colours for
+// the selected item), and draws the focus rectangle after DrawItem returns.
 #pragma once
 
 #include "toolkit/controls/WinControl.h"
@@ -106,12 +108,16 @@ class TCustomComboBox : public TWinControl {
 
   protected:
     void ColorChanged() override;
+    // A further text item Index answers to in the typed-prefix search, read
+    // when the item is added; the default, empty, adds none.
+    virtual std::string ItemSearchText(int Index) const;
 
   private:
     friend class TComboBoxItems;
     friend struct TComboBoxPainter;
     void ItemInserted(int index);
     void ItemsReset();
+    void SetSearchText(int index);
     void UserSelected();
 
     TComboBoxItems items_{*this};

@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -38,7 +39,24 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
     auto impl = std::make_unique<TWidgetImpl>(*this, line);
     QObject::connect(line, &QLineEdit::textChanged, impl->Context(),
                      [this](const QString&) { Dispatch([this] { Change(); }); });
-    impl->onEvent = [this](QEvent* e) {
+    // Types what TranslateTypedText makes of a key's text, when that differs.
+    auto typeTranslated = [this, line](QKeyEvent* key) {
+        const QString typed = key->text();
+        constexpr auto commandModifiers =
+            Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        if (typed.isEmpty() || !typed.front().isPrint() || line->isReadOnly() ||
+            (key->modifiers() & commandModifiers))
+            return false;
+        const std::string original = FromQString(typed);
+        std::string text = original;
+        TranslateTypedText(text, key->modifiers().testFlag(Qt::KeypadModifier));
+        if (text == original)
+            return false; // the line edit types it as usual
+        if (!text.empty())
+            line->insert(ToQString(text));
+        return true;
+    };
+    impl->onEvent = [this, typeTranslated](QEvent* e) {
         const bool tabbedIn = e->type() == QEvent::FocusIn &&
                               (static_cast<QFocusEvent*>(e)->reason() == Qt::TabFocusReason ||
                                static_cast<QFocusEvent*>(e)->reason() == Qt::BacktabFocusReason);
@@ -47,6 +65,8 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
             QLineEdit* line = LineOf(*this);
             QTimer::singleShot(0, line, [line] { line->deselect(); });
         }
+        if (e->type() == QEvent::KeyPress)
+            return typeTranslated(static_cast<QKeyEvent*>(e));
         return false;
     };
     SetWidgetImpl(std::move(impl));
@@ -134,6 +154,8 @@ void TCustomEdit::Change() {
     if (OnChange)
         OnChange(this);
 }
+
+void TCustomEdit::TranslateTypedText(std::string&, bool) {}
 
 void TCustomEdit::ColorChanged() {
     TWinControl::ColorChanged();

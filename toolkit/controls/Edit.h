@@ -4,6 +4,8 @@
 // returns (what Change throws reaches the writer); Change runs after every
 // actual change of the text, typed, pasted or assigned, and may itself write
 // Text. SelStart and SelLength count characters (code points), not bytes.
+// What a key press is about to type passes through TranslateTypedText first,
+// so that a field can type something else for a key.
 #pragma once
 
 #include "toolkit/controls/WinControl.h"
@@ -42,6 +44,11 @@ class TCustomEdit : public TWinControl {
 
   protected:
     void ColorChanged() override;
+    // Runs when a key press is about to type Text (UTF-8) into an editable
+    // field, FromKeypad telling a key of the numeric keypad. Text may be
+    // replaced; emptied, the key types nothing. Keys pressed with Ctrl, Alt or
+    // Meta do not come here. The default types Text as it is.
+    virtual void TranslateTypedText(std::string& Text, bool FromKeypad);
 
   private:
     bool autoSelect_ = true;
