@@ -111,7 +111,7 @@ void TRadioGroup::RebuildButtons() {
         delete b;
     }
     const int count = int(items_.size());
-    const int rows = (count + columns_ - 1) / columns_;
+    const int rows = count / columns_ + (count % columns_ != 0);
     for (int i = 0; i < count; ++i) {
         auto* button = new TRadioItem(ToQString(items_[std::size_t(i)]), box);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
