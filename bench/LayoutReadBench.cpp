@@ -1,9 +1,12 @@
-// Benchmark of reading stored layouts: a form of N labels, one of N buttons,
-// and a radio group of N items, each read into a new form and destroyed with it. Both must grow
-// linearly with N; the largest N is the reader's limit (LayoutReader.h).
-// Runs under Qt's offscreen platform.
+// Benchmark of stored layouts with many components: reading a form of N
+// labels, one of N buttons and a radio group of N items into a new form and
+// destroying it, and writing the form of N labels. The largest N is the
+// reader's limit (LayoutReader.h). Our own work grows linearly with N; what
+// still grows faster for buttons is Qt's upkeep of the focus chain as each
+// widget goes. Runs under Qt's offscreen platform.
 #include "toolkit/controls/Form.h"
 #include "toolkit/streaming/LayoutReader.h"
+#include "toolkit/streaming/LayoutWriter.h"
 
 #include <QApplication>
 
@@ -59,6 +62,22 @@ void BM_ReadLabels(benchmark::State& state) {
     ReadAndDestroy(state, LabelsLayout(int(state.range(0))));
 }
 BENCHMARK(BM_ReadLabels)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(MaxLayoutComponents)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+void BM_WriteLabels(benchmark::State& state) {
+    TForm form(nullptr);
+    ReadLayout(form, LabelsLayout(int(state.range(0))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteLayout(form));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_WriteLabels)
     ->Arg(1000)
     ->Arg(2000)
     ->Arg(4000)
