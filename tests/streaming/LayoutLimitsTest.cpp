@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"object TForm\n  object G: TRadioGroup\n    Caption = 'Many'\n    Items = (\n" +
                     Numbered("      'Item ", MaxLayoutListItems + 1) + "    )\n  end\nend\n",
                 "layout line 4: more than 10000 items in Items"},
-        Refused{"object TForm\n" + Labels(MaxLayoutComponents) + "  object Extra: TLabel\n"
-                "  end\nend\n",
+        Refused{"object TForm\n" + Labels(MaxLayoutComponents) +
+                    "  object Extra: TLabel\n  end\nend\n",
                 "layout line " + std::to_string(2 + 2 * MaxLayoutComponents) +
                     ": more than 10000 components in the layout"},
         Refused{"object TForm\n  object L: TLabel\n    Caption = '" +
@@ -92,8 +92,8 @@ TEST(LayoutLimitsBounds, ValuesAtTheBoundsRead) {
     EXPECT_EQ(form.GetLeft(), -MaxCoordinate);
     auto* label = dynamic_cast<TLabel*>(form.FindComponent("L"));
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->GetBoundsRect(), (TRect{MaxCoordinate, -MaxCoordinate, 2 * MaxCoordinate,
-                                             -MaxCoordinate}));
+    EXPECT_EQ(label->GetBoundsRect(),
+              (TRect{MaxCoordinate, -MaxCoordinate, 2 * MaxCoordinate, -MaxCoordinate}));
     auto* group = dynamic_cast<TRadioGroup*>(form.FindComponent("G"));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->GetItems().size(), std::size_t(MaxLayoutListItems));

@@ -59,6 +59,7 @@ constexpr TCursor crCross = -3;
 constexpr TCursor crIBeam = -4;
 constexpr TCursor crHandPoint = -21;
 
+// The end of the geometry range (see above).
 constexpr int MaxCoordinate = (1 << 24) - 1;
 
 using TMouseEvent =

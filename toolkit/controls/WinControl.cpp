@@ -91,7 +91,8 @@ void TWinControl::RemoveControl(TControl* c) {
         impl_->clickArmed = false;
     }
     if (auto* wc = dynamic_cast<TWinControl*>(c)) {
-        const auto at = tabList_.erase(std::find(tabList_.rbegin(), tabList_.rend(), wc).base() - 1);
+        const auto at =
+            tabList_.erase(std::find(tabList_.rbegin(), tabList_.rend(), wc).base() - 1);
         for (auto i = at; i != tabList_.end(); ++i)
             (*i)->tabOrder_ = int(i - tabList_.begin());
     } else {

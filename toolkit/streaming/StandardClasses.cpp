@@ -69,8 +69,7 @@ void RegisterBases() {
         // A negative size within it still reads, as 0, as it always has.
         .BoundedInteger("Left", &TControl::GetLeft, &TControl::SetLeft, -MaxCoordinate,
                         MaxCoordinate)
-        .BoundedInteger("Top", &TControl::GetTop, &TControl::SetTop, -MaxCoordinate,
-                        MaxCoordinate)
+        .BoundedInteger("Top", &TControl::GetTop, &TControl::SetTop, -MaxCoordinate, MaxCoordinate)
         .BoundedInteger("Width", &TControl::GetWidth, &TControl::SetWidth, -MaxCoordinate,
                         MaxCoordinate)
         .BoundedInteger("Height", &TControl::GetHeight, &TControl::SetHeight, -MaxCoordinate,
@@ -93,8 +92,7 @@ void RegisterForm() {
     // Forms are the roots of layouts, never created by one.
     TClassBuilder<TForm>("TForm", "TWinControl", false)
         // The frame size depends on the platform's frame; the client size is stored.
-        .DerivedInteger("Width", &TForm::GetWidth, &TForm::SetWidth, -MaxCoordinate,
-                        MaxCoordinate)
+        .DerivedInteger("Width", &TForm::GetWidth, &TForm::SetWidth, -MaxCoordinate, MaxCoordinate)
         .DerivedInteger("Height", &TForm::GetHeight, &TForm::SetHeight, -MaxCoordinate,
                         MaxCoordinate)
         .String("Caption", &TForm::GetCaption, &TForm::SetCaption)
