@@ -1,7 +1,9 @@
-// Feeds arbitrary text to the layout reader, with a windowed root and a few
-// component classes of every property kind. Bad text must raise ELayoutError
+// Feeds arbitrary text to the layout reader, with a form as root, the
+// toolkit's standard controls and a few component classes of every property
+// kind. Bad text must raise ELayoutError
 // and nothing else; text that reads must write back as a layout that reads and
 // writes again to the same text.
+#include "toolkit/controls/Form.h"
 #include "toolkit/controls/GraphicControl.h"
 #include "toolkit/controls/WinControl.h"
 #include "toolkit/streaming/LayoutReader.h"
@@ -20,9 +22,9 @@ namespace {
 
 enum TFuzzMode : std::uint8_t { fmOff, fmOn, fmAuto };
 
-class TFuzzForm : public TWinControl {
+class TFuzzForm : public TForm {
   public:
-    explicit TFuzzForm(TComponent* owner) : TWinControl(owner) {
+    explicit TFuzzForm(TComponent* owner) : TForm(owner) {
         RegisterMethod("Clicked", TNotifyEvent([](TObject*) {}));
         RegisterMethod("Typed", std::function<void(int)>([](int) {}));
     }
@@ -67,7 +69,7 @@ template <class M> auto Set(M TFuzzThing::*m) {
 }
 
 void RegisterFuzzClasses() {
-    TClassBuilder<TFuzzForm>("TFuzzForm", "TWinControl", false)
+    TClassBuilder<TFuzzForm>("TFuzzForm", "TForm", false)
         .Event<TNotifyEvent>("OnClicked", &TFuzzForm::OnClicked)
         .Register();
     TClassBuilder<TFuzzPanel>("TFuzzPanel", "TWinControl").Register();

@@ -45,6 +45,28 @@ TEST(Component, NamesAreIdentifiersUniqueWithinTheOwner) {
     EXPECT_EQ(b->GetName(), "");
 }
 
+TEST(Component, FindComponentFollowsRenamesAndDestruction) {
+    TComponent owner(nullptr);
+    auto* a = new TComponent(&owner);
+    auto* b = new TComponent(&owner);
+    a->SetName("First");
+    b->SetName("Second");
+    a->SetName("FIRST"); // a change of case only keeps the name its own
+    EXPECT_EQ(owner.FindComponent("first"), a);
+    a->SetName("Renamed");
+    EXPECT_EQ(owner.FindComponent("First"), nullptr);
+    EXPECT_EQ(owner.FindComponent("renamed"), a);
+    b->SetName("First"); // free again
+    EXPECT_EQ(owner.FindComponent("first"), b);
+    delete b;
+    EXPECT_EQ(owner.FindComponent("First"), nullptr);
+    a->SetName("");
+    EXPECT_EQ(owner.FindComponent("Renamed"), nullptr);
+    auto* c = new TComponent(&owner);
+    c->SetName("Renamed");
+    EXPECT_EQ(owner.FindComponent("RENAMED"), c);
+}
+
 TEST(Control, GeometryIsClampedAndRepaintRequestsAreCounted) {
     TControl c(nullptr);
     c.SetBounds(3, 4, -5, 7);

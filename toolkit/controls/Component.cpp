@@ -15,11 +15,11 @@ bool IsIdentifier(const std::string& s) {
     });
 }
 
-bool SameText(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
+// Names compare ignoring case: the key of a name in its owner's index.
+std::string NameKey(std::string name) {
+    for (char& ch : name)
+        ch = char(std::tolower(static_cast<unsigned char>(ch)));
+    return name;
 }
 
 } // namespace
@@ -44,6 +44,7 @@ void TComponent::DestroyComponents() {
     while (!components_.empty()) {
         TComponent* last = components_.back();
         components_.pop_back();
+        UnindexName(last);
         last->owner_ = nullptr;
         delete last;
     }
@@ -52,10 +53,8 @@ void TComponent::DestroyComponents() {
 TComponent* TComponent::FindComponent(const std::string& name) const {
     if (name.empty())
         return nullptr;
-    for (TComponent* c : components_)
-        if (SameText(c->name_, name))
-            return c;
-    return nullptr;
+    auto it = componentsByName_.find(NameKey(name));
+    return it == componentsByName_.end() ? nullptr : it->second;
 }
 
 void TComponent::SetName(const std::string& value) {
@@ -67,8 +66,11 @@ void TComponent::SetName(const std::string& value) {
         TComponent* other = owner_->FindComponent(value);
         if (other && other != this)
             throw EComponentError("A component named " + value + " already exists");
+        owner_->UnindexName(this);
     }
     name_ = value;
+    if (owner_)
+        owner_->IndexName(this);
 }
 
 void TComponent::SetDesigning(bool value) {
@@ -113,13 +115,29 @@ std::string TComponent::GetBoundHandlerName(const std::string& event) const {
 void TComponent::InsertComponent(TComponent* c) {
     c->owner_ = this;
     components_.push_back(c);
+    IndexName(c);
 }
 
 void TComponent::RemoveComponent(TComponent* c) {
-    auto it = std::find(components_.begin(), components_.end(), c);
-    if (it != components_.end())
-        components_.erase(it);
+    // Components usually go last created first: search from the back.
+    auto it = std::find(components_.rbegin(), components_.rend(), c);
+    if (it != components_.rend())
+        components_.erase(std::next(it).base());
+    UnindexName(c);
     c->owner_ = nullptr;
+}
+
+void TComponent::IndexName(TComponent* c) {
+    if (!c->name_.empty())
+        componentsByName_[NameKey(c->name_)] = c;
+}
+
+void TComponent::UnindexName(const TComponent* c) {
+    if (c->name_.empty())
+        return;
+    auto it = componentsByName_.find(NameKey(c->name_));
+    if (it != componentsByName_.end() && it->second == c)
+        componentsByName_.erase(it);
 }
 
 } // namespace qel

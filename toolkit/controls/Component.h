@@ -12,6 +12,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qel {
@@ -46,6 +47,7 @@ class TComponent : public TPersistent {
     TComponent* GetOwner() const { return owner_; }
     int GetComponentCount() const { return int(components_.size()); }
     TComponent* GetComponent(int index) const { return components_.at(std::size_t(index)); }
+    // The owned component of that name, ignoring case, or null; constant time.
     TComponent* FindComponent(const std::string& name) const;
 
     const std::string& GetName() const { return name_; }
@@ -81,9 +83,13 @@ class TComponent : public TPersistent {
   private:
     void InsertComponent(TComponent* c);
     void RemoveComponent(TComponent* c);
+    void IndexName(TComponent* c);
+    void UnindexName(const TComponent* c);
 
     TComponent* owner_ = nullptr;
     std::vector<TComponent*> components_;
+    // The named ones among components_, by their name in lower case.
+    std::unordered_map<std::string, TComponent*> componentsByName_;
     std::string name_;
     std::intptr_t tag_ = 0;
     TComponentState state_;

@@ -36,8 +36,10 @@ void TControl::SetParent(TWinControl* value) {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
+    left = std::clamp(left, -MaxCoordinate, MaxCoordinate);
+    top = std::clamp(top, -MaxCoordinate, MaxCoordinate);
+    width = std::clamp(width, 0, MaxCoordinate);
+    height = std::clamp(height, 0, MaxCoordinate);
     if (left == left_ && top == top_ && width == width_ && height == height_)
         return;
     const TRect old = GetBoundsRect();

@@ -1,7 +1,18 @@
 // TControl: a visual component with a place on its parent, and the mouse events.
 //
 // Left/Top/Width/Height are in the parent's client coordinates; a negative
-// width or height counts as 0. Invalidate asks
+// width or height counts as 0.
+//
+// Geometry has one range, that of what Qt can place: a position (Left, Top)
+// lies within -MaxCoordinate..MaxCoordinate and a size (Width, Height, a
+// form's client size) within 0..MaxCoordinate, where MaxCoordinate is 2^24 - 1
+// (QWIDGETSIZE_MAX). So an edge (Left + Width) and the difference of any two
+// of these fit in an int, in our code and in Qt's. The setters clamp a value
+// outside the range to its nearer end. A stored layout holding a position or
+// size beyond -MaxCoordinate..MaxCoordinate is refused (LayoutReader.h); a
+// negative size within that counts as 0 there too.
+//
+// Invalidate asks
 // the toolkit to repaint the control in its next paint cycle; every request is
 // counted (GetRepaintRequests) so that tests can observe it. Mouse events are
 // raised from real input by the toolkit through the virtual MouseDown, MouseUp,
@@ -47,6 +58,9 @@ constexpr TCursor crArrow = -2;
 constexpr TCursor crCross = -3;
 constexpr TCursor crIBeam = -4;
 constexpr TCursor crHandPoint = -21;
+
+// The end of the geometry range (see above).
+constexpr int MaxCoordinate = (1 << 24) - 1;
 
 using TMouseEvent =
     std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;

@@ -161,11 +161,13 @@ int TForm::GetClientHeight() const {
 }
 
 void TForm::SetClientWidth(int value) {
-    SetBounds(GetLeft(), GetTop(), std::max(value, 0) + FrameExtraWidth(), GetHeight());
+    SetBounds(GetLeft(), GetTop(), std::clamp(value, 0, MaxCoordinate) + FrameExtraWidth(),
+              GetHeight());
 }
 
 void TForm::SetClientHeight(int value) {
-    SetBounds(GetLeft(), GetTop(), GetWidth(), std::max(value, 0) + FrameExtraHeight());
+    SetBounds(GetLeft(), GetTop(), GetWidth(),
+              std::clamp(value, 0, MaxCoordinate) + FrameExtraHeight());
 }
 
 void TForm::BoundsChanged() {

@@ -1,5 +1,7 @@
 #include "toolkit/controls/Label.h"
 
+#include <algorithm>
+
 namespace qel {
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
@@ -52,7 +54,7 @@ void TLabel::AdjustSize() {
         return;
     TCanvas& canvas = GetCanvas();
     canvas.GetFont().Assign(GetFont());
-    const int width = canvas.TextWidth(caption_);
+    const int width = std::min(canvas.TextWidth(caption_), MaxCoordinate);
     const int height = canvas.TextHeight(caption_);
     const int left = alignment_ == taRightJustify ? GetLeft() + GetWidth() - width : GetLeft();
     SetBounds(left, GetTop(), width, height);

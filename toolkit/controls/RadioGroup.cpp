@@ -3,6 +3,7 @@
 #include "toolkit/controls/WidgetImpl.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -111,7 +112,7 @@ void TRadioGroup::RebuildButtons() {
         delete b;
     }
     const int count = int(items_.size());
-    const int rows = (count + columns_ - 1) / columns_;
+    const int rows = count / columns_ + (count % columns_ != 0);
     for (int i = 0; i < count; ++i) {
         auto* button = new TRadioItem(ToQString(items_[std::size_t(i)]), box);
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
@@ -121,6 +122,10 @@ void TRadioGroup::RebuildButtons() {
     }
     for (int row = 0; row < rows; ++row)
         grid->setRowStretch(row, 1);
+    // A new widget posts itself a polish request, and destroying a widget whose
+    // request is still pending searches all of the thread's posted events:
+    // deliver the requests now, so that the items are destroyed in linear time.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
     SetItemIndex(itemIndex_);
 }
 

@@ -80,19 +80,21 @@ void TWinControl::InsertControl(TControl* c) {
 }
 
 void TWinControl::RemoveControl(TControl* c) {
-    auto it = std::find(controls_.begin(), controls_.end(), c);
-    if (it == controls_.end())
+    // Controls usually go last created first: search from the back.
+    auto it = std::find(controls_.rbegin(), controls_.rend(), c);
+    if (it == controls_.rend())
         return;
-    controls_.erase(it);
+    controls_.erase(std::next(it).base());
     c->parent_ = nullptr;
     if (impl_ && impl_->mouseTarget == c) {
         impl_->mouseTarget = nullptr;
         impl_->clickArmed = false;
     }
     if (auto* wc = dynamic_cast<TWinControl*>(c)) {
-        tabList_.erase(std::find(tabList_.begin(), tabList_.end(), wc));
-        for (std::size_t i = 0; i < tabList_.size(); ++i)
-            tabList_[i]->tabOrder_ = int(i);
+        const auto at =
+            tabList_.erase(std::find(tabList_.rbegin(), tabList_.rend(), wc).base() - 1);
+        for (auto i = at; i != tabList_.end(); ++i)
+            (*i)->tabOrder_ = int(i - tabList_.begin());
     } else {
         InvalidateRect(c->GetBoundsRect());
     }
@@ -237,6 +239,9 @@ void TWinControl::SetTabOrder(int value) {
         return;
     }
     auto& list = parent->tabList_;
+    // Where the control is already (a layout storing every TabOrder in order).
+    if (tabOrder_ == std::min<std::ptrdiff_t>(value, std::ptrdiff_t(list.size()) - 1))
+        return;
     list.erase(std::find(list.begin(), list.end(), this));
     list.insert(list.begin() + std::min<std::ptrdiff_t>(value, std::ptrdiff_t(list.size())), this);
     for (std::size_t i = 0; i < list.size(); ++i)
@@ -255,10 +260,24 @@ void TWinControl::UpdateTabChain() {
     TWinControl* root = this;
     while (root->GetParent())
         root = root->GetParent();
+    // Rebuilding the chain walks the whole window: once per loaded control
+    // would make reading a layout quadratic.
+    if (root->GetComponentState().Contains(csLoading)) {
+        root->tabChainPending_ = true;
+        return;
+    }
     std::vector<QWidget*> chain;
     CollectTabChain(root->tabList_, chain);
     for (std::size_t i = 1; i < chain.size(); ++i)
         QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TWinControl::Loaded() {
+    TControl::Loaded();
+    if (tabChainPending_) {
+        tabChainPending_ = false;
+        UpdateTabChain();
+    }
 }
 
 bool TWinControl::CanFocus() const {

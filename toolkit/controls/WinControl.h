@@ -52,6 +52,7 @@ class TWinControl : public TControl {
     void SetCursor(TCursor value) override;
     void Invalidate() override;
     void Update() override;
+    void Loaded() override;
 
     // The pixels of the last paint cycle (client size; empty before the first).
     const TBitmap& GetBackBuffer() const { return backBuffer_; }
@@ -80,7 +81,8 @@ class TWinControl : public TControl {
     friend class TControl;
     void InsertControl(TControl* c);
     void RemoveControl(TControl* c);
-    // The tab chain of this control's window, rebuilt from every TabOrder.
+    // The tab chain of this control's window, rebuilt from every TabOrder;
+    // while the window's top control loads, once when it has loaded.
     void UpdateTabChain();
 
     std::vector<TControl*> controls_;
@@ -90,6 +92,7 @@ class TWinControl : public TControl {
     int tabOrder_ = -1;
     bool tabStop_ = false;
     bool aligning_ = false;
+    bool tabChainPending_ = false; // asked for while this top control loaded
 };
 
 } // namespace qel

@@ -5,7 +5,9 @@
 #include "toolkit/streaming/internal/LayoutParser.h"
 #include "toolkit/streaming/PropertyRegistry.h"
 
+#include <algorithm>
 #include <exception>
+#include <string>
 #include <vector>
 
 namespace qel {
@@ -66,6 +68,10 @@ class TLayoutLoad {
             if (!property)
                 throw ELayoutError(stored.line,
                                    "unknown property '" + stored.name + "' of " + info.GetName());
+            if (stored.value.kind == TLayoutValue::Kind::StringList &&
+                stored.value.items.size() > std::size_t(MaxLayoutListItems))
+                throw ELayoutError(stored.line, "more than " + std::to_string(MaxLayoutListItems) +
+                                                    " items in " + stored.name);
             if (property->IsEvent()) {
                 Guard(stored.line, [&] { property->Validate(stored.value, &root_); });
                 events_.push_back({&target, property, &stored});
@@ -82,6 +88,9 @@ class TLayoutLoad {
         if (!object.name.empty() && root_.FindComponent(object.name))
             throw ELayoutError(object.line,
                                "a component named '" + object.name + "' exists already");
+        if (created_.size() == std::size_t(MaxLayoutComponents))
+            throw ELayoutError(object.line, "more than " + std::to_string(MaxLayoutComponents) +
+                                                " components in the layout");
         TComponent* component = nullptr;
         Guard(object.line, [&] { component = info->Create(&root_); });
         if (!component)
@@ -147,6 +156,11 @@ class TLayoutLoad {
 } // namespace
 
 void ReadLayout(TComponent& root, std::string_view text) {
+    if (text.size() > MaxLayoutBytes) {
+        const auto lines = std::count(text.begin(), text.begin() + MaxLayoutBytes, '\n');
+        throw ELayoutError(int(lines) + 1, "the layout is longer than " +
+                                               std::to_string(MaxLayoutBytes) + " bytes");
+    }
     const TLayoutObject tree = ParseLayout(text);
     TLayoutLoad(root).Run(tree);
 }

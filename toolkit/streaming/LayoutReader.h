@@ -13,6 +13,12 @@
 // Any fault (syntax, unknown class, property or handler, a bad value, a setter
 // that throws) raises ELayoutError naming the line, and destroys every
 // component created so far: the root is left without any of them.
+//
+// A position or size beyond the toolkit's geometry range (Control.h) is such
+// a bad value: "layout line 4: Width: 2147483647 is out of range (-16777215 to
+// 16777215)". So is a layout beyond the limits of LayoutLimits.h, which are far above what
+// any real form holds and keep the time and memory of a read in proportion to
+// the text: "layout line 9: more than 10000 items in Items".
 #pragma once
 
 #include "toolkit/controls/Component.h"

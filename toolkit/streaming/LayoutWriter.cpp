@@ -7,6 +7,8 @@
 #include "toolkit/streaming/PropertyRegistry.h"
 
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 namespace qel {
 
@@ -14,7 +16,14 @@ namespace {
 
 class TLayoutSave {
   public:
-    explicit TLayoutSave(const TComponent& root) : root_(root) {}
+    // Sorts the root's components by the object they are written in, once, so
+    // that writing stays linear in their number.
+    explicit TLayoutSave(const TComponent& root) : root_(root) {
+        for (int k = 0; k < root_.GetComponentCount(); ++k) {
+            const TComponent* child = root_.GetComponent(k);
+            childrenOf_[PlaceOf(*child)].push_back(child);
+        }
+    }
 
     TLayoutObject Object(const TComponent& component, int depth) {
         const TClassInfo* info = TClassRegistry::Of(component);
@@ -34,11 +43,9 @@ class TLayoutSave {
                                           ": a non-finite number cannot be stored");
             object.properties.push_back({property->GetName(), std::move(value), 0});
         }
-        for (int k = 0; k < root_.GetComponentCount(); ++k) {
-            const TComponent* child = root_.GetComponent(k);
-            if (PlaceOf(*child) == &component)
+        if (auto it = childrenOf_.find(&component); it != childrenOf_.end())
+            for (const TComponent* child : it->second)
                 object.children.push_back(Object(*child, depth + 1));
-        }
         return object;
     }
 
@@ -58,6 +65,8 @@ class TLayoutSave {
     }
 
     const TComponent& root_;
+    // In the root's order of creation.
+    std::unordered_map<const TComponent*, std::vector<const TComponent*>> childrenOf_;
 };
 
 } // namespace

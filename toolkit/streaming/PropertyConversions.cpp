@@ -42,6 +42,15 @@ std::int32_t ToInt32(const TLayoutValue& v, const std::string& property) {
     return static_cast<std::int32_t>(v.integer);
 }
 
+std::int32_t ToInt32In(const TLayoutValue& v, const std::string& property, std::int32_t min,
+                       std::int32_t max) {
+    const std::int32_t value = ToInt32(v, property);
+    if (value < min || value > max)
+        throw EPropertyError(property + ": " + DescribeValue(v) + " is out of range (" +
+                             std::to_string(min) + " to " + std::to_string(max) + ")");
+    return value;
+}
+
 bool ToBool(const TLayoutValue& v, const std::string& property) {
     if (v.kind == TLayoutValue::Kind::Identifier) {
         if (v.text == "True")

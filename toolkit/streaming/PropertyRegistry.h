@@ -115,6 +115,9 @@ class TClassRegistry {
 namespace detail {
 
 std::int32_t ToInt32(const TLayoutValue& v, const std::string& property);
+// An integer within min..max; another is refused with the range named.
+std::int32_t ToInt32In(const TLayoutValue& v, const std::string& property, std::int32_t min,
+                       std::int32_t max);
 bool ToBool(const TLayoutValue& v, const std::string& property);
 TColor ToColor(const TLayoutValue& v, const std::string& property);
 long double ToReal(const TLayoutValue& v, const std::string& property);
@@ -241,11 +244,20 @@ template <class C> class TClassBuilder {
             std::move(name), std::move(get), std::move(set), &detail::ToInt32,
             [](const int& v) { return TLayoutValue::Int(v); }, def);
     }
-    // An integer a layout may set but the writer never writes, because it
-    // follows from other properties (a form's frame size from its client size).
-    TClassBuilder& DerivedInteger(std::string name, Getter<int> get, Setter<int> set) {
+    // An integer that a layout may hold only within min..max (a control's
+    // position or size); a stored value outside is refused.
+    TClassBuilder& BoundedInteger(std::string name, Getter<int> get, Setter<int> set, int min,
+                                  int max, std::optional<int> def = {}) {
         return Add<int>(
-            std::move(name), std::move(get), std::move(set), &detail::ToInt32,
+            std::move(name), std::move(get), std::move(set), InRange(min, max),
+            [](const int& v) { return TLayoutValue::Int(v); }, def);
+    }
+    // A bounded integer a layout may set but the writer never writes, because
+    // it follows from other properties (a form's frame size from its client size).
+    TClassBuilder& DerivedInteger(std::string name, Getter<int> get, Setter<int> set, int min,
+                                  int max) {
+        return Add<int>(
+            std::move(name), std::move(get), std::move(set), InRange(min, max),
             [](const int& v) { return TLayoutValue::Int(v); }, {}, [](const C&) { return false; });
     }
     TClassBuilder& Boolean(std::string name, Getter<bool> get, Setter<bool> set,
@@ -369,6 +381,12 @@ template <class C> class TClassBuilder {
     }
 
   private:
+    static auto InRange(int min, int max) {
+        return [min, max](const TLayoutValue& v, const std::string& p) {
+            return detail::ToInt32In(v, p, min, max);
+        };
+    }
+
     template <class T, class D, class En>
     TClassBuilder& Add(std::string name, Getter<T> get, Setter<T> set, D decode, En encode,
                        std::optional<T> def,

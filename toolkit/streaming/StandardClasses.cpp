@@ -65,10 +65,15 @@ template <class C> void SetGlyphBytes(C& c, std::vector<std::uint8_t> bytes) {
 void RegisterBases() {
     TClassBuilder<TComponent>("TComponent", "", false).Custom(TagProperty()).Register();
     TClassBuilder<TControl>("TControl", "TComponent", false)
-        .Integer("Left", &TControl::GetLeft, &TControl::SetLeft)
-        .Integer("Top", &TControl::GetTop, &TControl::SetTop)
-        .Integer("Width", &TControl::GetWidth, &TControl::SetWidth)
-        .Integer("Height", &TControl::GetHeight, &TControl::SetHeight)
+        // Geometry beyond the toolkit's range (Control.h) is refused, not clamped.
+        // A negative size within it still reads, as 0, as it always has.
+        .BoundedInteger("Left", &TControl::GetLeft, &TControl::SetLeft, -MaxCoordinate,
+                        MaxCoordinate)
+        .BoundedInteger("Top", &TControl::GetTop, &TControl::SetTop, -MaxCoordinate, MaxCoordinate)
+        .BoundedInteger("Width", &TControl::GetWidth, &TControl::SetWidth, -MaxCoordinate,
+                        MaxCoordinate)
+        .BoundedInteger("Height", &TControl::GetHeight, &TControl::SetHeight, -MaxCoordinate,
+                        MaxCoordinate)
         .Integer(
             "Cursor", [](const TControl& c) { return int(c.GetCursor()); }, &SetCursorChecked,
             int(crDefault))
@@ -87,13 +92,16 @@ void RegisterForm() {
     // Forms are the roots of layouts, never created by one.
     TClassBuilder<TForm>("TForm", "TWinControl", false)
         // The frame size depends on the platform's frame; the client size is stored.
-        .DerivedInteger("Width", &TForm::GetWidth, &TForm::SetWidth)
-        .DerivedInteger("Height", &TForm::GetHeight, &TForm::SetHeight)
+        .DerivedInteger("Width", &TForm::GetWidth, &TForm::SetWidth, -MaxCoordinate, MaxCoordinate)
+        .DerivedInteger("Height", &TForm::GetHeight, &TForm::SetHeight, -MaxCoordinate,
+                        MaxCoordinate)
         .String("Caption", &TForm::GetCaption, &TForm::SetCaption)
         .Enum<TFormBorderStyle>("BorderStyle", &TForm::GetBorderStyle, &TForm::SetBorderStyle,
                                 borderStyleNames, bsSizeable)
-        .Integer("ClientHeight", &TForm::GetClientHeight, &TForm::SetClientHeight)
-        .Integer("ClientWidth", &TForm::GetClientWidth, &TForm::SetClientWidth)
+        .BoundedInteger("ClientHeight", &TForm::GetClientHeight, &TForm::SetClientHeight,
+                        -MaxCoordinate, MaxCoordinate)
+        .BoundedInteger("ClientWidth", &TForm::GetClientWidth, &TForm::SetClientWidth,
+                        -MaxCoordinate, MaxCoordinate)
         .Color("Color", &TForm::GetColor, &TForm::SetColor, clBtnFace)
         // A form's font is the one its controls inherit: always stored.
         .Color(

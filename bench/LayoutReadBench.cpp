@@ -1,0 +1,124 @@
+// Benchmark of stored layouts with many components: reading a form of N
+// labels, one of N buttons and a radio group of N items into a new form and
+// destroying it, and writing the form of N labels. The largest N is the
+// reader's limit (LayoutReader.h). Our own work grows linearly with N; what
+// still grows faster for buttons is Qt's upkeep of the focus chain as each
+// widget goes. Runs under Qt's offscreen platform.
+#include "toolkit/controls/Form.h"
+#include "toolkit/streaming/LayoutReader.h"
+#include "toolkit/streaming/LayoutWriter.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace qel::bench {
+
+namespace {
+
+std::string LabelsLayout(int count) {
+    std::string text = "object Big: TForm\n  ClientHeight = 400\n  ClientWidth = 600\n";
+    for (int k = 0; k < count; ++k) {
+        const std::string n = std::to_string(k);
+        text += "  object Label" + n + ": TLabel\n    Left = " + std::to_string(k % 600) +
+                "\n    Top = " + std::to_string(k % 400) + "\n    Caption = 'Label " + n +
+                "'\n  end\n";
+    }
+    return text + "end\n";
+}
+
+std::string ButtonsLayout(int count) {
+    std::string text = "object Big: TForm\n  ClientHeight = 400\n  ClientWidth = 600\n";
+    for (int k = 0; k < count; ++k) {
+        const std::string n = std::to_string(k);
+        text += "  object Button" + n + ": TBitBtn\n    Left = " + std::to_string(k % 600) +
+                "\n    Top = " + std::to_string(k % 400) + "\n    TabOrder = " + n +
+                "\n    Caption = 'Button " + n + "'\n  end\n";
+    }
+    return text + "end\n";
+}
+
+std::string RadioItemsLayout(int count) {
+    std::string text = "object Big: TForm\n  object Group: TRadioGroup\n    Items = (\n";
+    for (int k = 0; k < count; ++k)
+        text += "      'Item " + std::to_string(k) + "'\n";
+    return text + "    )\n  end\nend\n";
+}
+
+void ReadAndDestroy(benchmark::State& state, const std::string& text) {
+    for (auto _ : state) {
+        TForm form(nullptr);
+        ReadLayout(form, text);
+        benchmark::DoNotOptimize(form.GetComponentCount());
+    }
+    state.SetComplexityN(state.range(0));
+    state.counters["bytes"] = double(text.size());
+}
+
+void BM_ReadLabels(benchmark::State& state) {
+    ReadAndDestroy(state, LabelsLayout(int(state.range(0))));
+}
+BENCHMARK(BM_ReadLabels)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(MaxLayoutComponents)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+void BM_WriteLabels(benchmark::State& state) {
+    TForm form(nullptr);
+    ReadLayout(form, LabelsLayout(int(state.range(0))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WriteLayout(form));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_WriteLabels)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(MaxLayoutComponents)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+void BM_ReadButtons(benchmark::State& state) {
+    ReadAndDestroy(state, ButtonsLayout(int(state.range(0))));
+}
+BENCHMARK(BM_ReadButtons)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(MaxLayoutComponents)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+void BM_ReadRadioItems(benchmark::State& state) {
+    ReadAndDestroy(state, RadioItemsLayout(int(state.range(0))));
+}
+BENCHMARK(BM_ReadRadioItems)
+    ->Arg(1000)
+    ->Arg(2000)
+    ->Arg(4000)
+    ->Arg(8000)
+    ->Arg(MaxLayoutListItems)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
+
+} // namespace
+
+} // namespace qel::bench
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
