@@ -154,9 +154,16 @@ void TApplication::Initialize() {
         throw std::logic_error("The running Qt application object has no widget support");
     // Only the main form's closing ends the loop (see Run).
     app->setQuitOnLastWindowClosed(false);
-    SetSystemColorResolver(&DesktopSystemColor);
     initialized_ = true;
+    SetFollowDesktopPalette(followDesktopPalette_);
     SetSystemDecimalSeparator(LocaleDecimalSeparator());
+}
+
+void TApplication::SetFollowDesktopPalette(bool value) {
+    followDesktopPalette_ = value;
+    if (initialized_)
+        SetSystemColorResolver(value ? TSystemColorResolver(&DesktopSystemColor)
+                                     : TSystemColorResolver());
 }
 
 std::string TApplication::GetTitle() const {

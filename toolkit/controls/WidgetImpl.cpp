@@ -1,6 +1,7 @@
 #include "toolkit/controls/WidgetImpl.h"
 
 #include "toolkit/controls/GraphicControl.h"
+#include "toolkit/controls/SystemPalette.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -242,6 +243,7 @@ bool TEventBridge::ToolTip(QHelpEvent* e) {
 
 TWidgetImpl::TWidgetImpl(TWinControl& owner, QWidget* w) : control(owner), widget(w) {
     w->setMouseTracking(true);
+    ApplyToolkitPalette(w);
     bridge_ = new TEventBridge(*this, w);
 }
 
