@@ -1,10 +1,18 @@
 #include "toolkit/controls/Label.h"
 
+#include "toolkit/controls/WinControl.h"
+
+#include <algorithm>
+
 namespace qel {
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
     SetBounds(0, 0, 65, 17);
     SetOpaque(true);
+}
+
+TLabel::~TLabel() {
+    SetFocusControl(nullptr);
 }
 
 void TLabel::SetCaption(const std::string& value) {
@@ -13,6 +21,23 @@ void TLabel::SetCaption(const std::string& value) {
     caption_ = value;
     AdjustSize();
     Invalidate();
+    if (focusControl_)
+        Renamed(*focusControl_);
+}
+
+void TLabel::SetFocusControl(TWinControl* value) {
+    if (value == focusControl_)
+        return;
+    if (TWinControl* old = focusControl_) {
+        std::erase(old->namingLabels_, this);
+        focusControl_ = nullptr;
+        Renamed(*old);
+    }
+    focusControl_ = value;
+    if (value) {
+        value->namingLabels_.push_back(this);
+        Renamed(*value);
+    }
 }
 
 void TLabel::SetAlignment(TAlignment value) {

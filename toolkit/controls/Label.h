@@ -5,6 +5,9 @@
 // While a layout loads, sizing waits for Loaded. A transparent label draws
 // only its text, so whatever its parent painted beneath shows around it; an
 // opaque one fills its rectangle with Color first.
+//
+// FocusControl names the control the label stands for: the label's caption
+// becomes that control's accessible name unless the control has its own.
 #pragma once
 
 #include "toolkit/controls/GraphicControl.h"
@@ -19,6 +22,7 @@ enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
 class TLabel : public TGraphicControl {
   public:
     explicit TLabel(TComponent* AOwner);
+    ~TLabel() override;
     std::string ClassName() const override { return "TLabel"; }
 
     const std::string& GetCaption() const { return caption_; }
@@ -29,6 +33,11 @@ class TLabel : public TGraphicControl {
     void SetAutoSize(bool value);
     bool GetTransparent() const { return transparent_; }
     void SetTransparent(bool value);
+    TWinControl* GetFocusControl() const { return focusControl_; }
+    // Null unlinks; a destroyed control unlinks itself.
+    void SetFocusControl(TWinControl* value);
+
+    std::string DescribeForAccessibility() const override { return caption_; }
 
     void Paint() override;
     void Loaded() override;
@@ -37,12 +46,16 @@ class TLabel : public TGraphicControl {
     void FontChanged() override;
 
   private:
+    friend class TControl;
     void AdjustSize();
+    // The control this label names now reads differently.
+    static void Renamed(TControl& control) { control.AccessibleChanged(); }
 
     std::string caption_;
     TAlignment alignment_ = taLeftJustify;
     bool autoSize_ = true;
     bool transparent_ = false;
+    TWinControl* focusControl_ = nullptr;
 };
 
 } // namespace qel

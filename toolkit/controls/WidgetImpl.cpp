@@ -1,5 +1,6 @@
 #include "toolkit/controls/WidgetImpl.h"
 
+#include "toolkit/controls/Accessibility.h"
 #include "toolkit/controls/GraphicControl.h"
 #include "toolkit/controls/SystemPalette.h"
 
@@ -244,6 +245,7 @@ bool TEventBridge::ToolTip(QHelpEvent* e) {
 TWidgetImpl::TWidgetImpl(TWinControl& owner, QWidget* w) : control(owner), widget(w) {
     w->setMouseTracking(true);
     ApplyToolkitPalette(w);
+    InstallAccessibility();
     bridge_ = new TEventBridge(*this, w);
 }
 

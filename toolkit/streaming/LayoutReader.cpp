@@ -65,9 +65,9 @@ class TLayoutLoad {
             if (!property)
                 throw ELayoutError(stored.line,
                                    "unknown property '" + stored.name + "' of " + info.GetName());
-            if (property->IsEvent()) {
+            if (property->IsEvent() || property->IsReference()) {
                 Guard(stored.line, [&] { property->Validate(stored.value, &root_); });
-                events_.push_back({&target, property, &stored});
+                (property->IsEvent() ? events_ : references_).push_back({&target, property, &stored});
             } else {
                 Guard(stored.line, [&] { property->Apply(target, stored.value, &root_); });
             }
@@ -110,6 +110,9 @@ class TLayoutLoad {
     }
 
     void Finish() {
+        // References may name components stored after them.
+        for (const auto& r : references_)
+            Guard(r.stored->line, [&] { r.property->Apply(*r.target, r.stored->value, &root_); });
         Guard(rootLine_, [&] {
             root_.Loaded();
             root_.SetLoading(false);
@@ -141,6 +144,7 @@ class TLayoutLoad {
     int rootLine_ = 0;
     std::vector<TCreated> created_;
     std::vector<TPendingEvent> events_;
+    std::vector<TPendingEvent> references_;
 };
 
 } // namespace

@@ -75,6 +75,12 @@ void RegisterBases() {
         .String(
             "Hint", [](const TControl& c) { return c.GetHint(); },
             [](TControl& c, std::string v) { c.SetHint(v); }, std::string())
+        .String(
+            "AccessibleName", [](const TControl& c) { return c.GetAccessibleName(); },
+            [](TControl& c, std::string v) { c.SetAccessibleName(v); }, std::string())
+        .String(
+            "AccessibleDescription", [](const TControl& c) { return c.GetAccessibleDescription(); },
+            [](TControl& c, std::string v) { c.SetAccessibleDescription(v); }, std::string())
         .Register();
     TClassBuilder<TGraphicControl>("TGraphicControl", "TControl", false).Register();
     TClassBuilder<TWinControl>("TWinControl", "TControl", false)
@@ -126,6 +132,8 @@ void RegisterGraphicControls() {
         .Font()
         .Boolean("ParentFont", &TLabel::GetParentFont, &TLabel::SetParentFont, true)
         .Boolean("Transparent", &TLabel::GetTransparent, &TLabel::SetTransparent, false)
+        .Reference<TWinControl>("FocusControl", &TLabel::GetFocusControl,
+                                &TLabel::SetFocusControl)
         .Event<TNotifyEvent>("OnClick", &TLabel::OnClick)
         .Event<TNotifyEvent>("OnDblClick", &TLabel::OnDblClick)
         .Register();

@@ -1,0 +1,409 @@
+#include "toolkit/controls/Accessibility.h"
+
+#include "toolkit/controls/GraphicControl.h"
+#include "toolkit/controls/Label.h"
+#include "toolkit/controls/SpeedButton.h"
+#include "toolkit/controls/WidgetImpl.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QWindow>
+
+#include <unordered_map>
+
+namespace qel {
+
+namespace {
+
+class TAccessibleGraphic;
+
+// The interface of each graphic control that has been asked for; the Qt cache
+// owns them, the toolkit removes them when their control leaves its parent.
+std::unordered_map<const TControl*, QAccessible::Id>& GraphicIds() {
+    static std::unordered_map<const TControl*, QAccessible::Id> ids;
+    return ids;
+}
+
+TAccessibleGraphic* FindGraphic(const TControl& control);
+QAccessibleInterface* GraphicInterface(TGraphicControl& control);
+
+// The graphic children of a host widget, in creation order.
+std::vector<TGraphicControl*> GraphicChildren(const TWinControl& host) {
+    std::vector<TGraphicControl*> children;
+    for (int i = 0; i < host.GetControlCount(); ++i)
+        if (auto* g = dynamic_cast<TGraphicControl*>(host.GetControl(i)))
+            children.push_back(g);
+    return children;
+}
+
+// A control drawn by its parent, seen by assistive technology as if it were a
+// widget of its own.
+class TAccessibleGraphic final : public QAccessibleInterface, public QAccessibleActionInterface {
+  public:
+    explicit TAccessibleGraphic(TGraphicControl& control) : control_(&control) {}
+
+    TGraphicControl* Control() const { return control_; }
+    void Forget() { control_ = nullptr; }
+
+    bool isValid() const override { return Host() != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        QWidget* host = Host();
+        return host ? host->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override {
+        QWidget* host = Host();
+        return host ? QAccessible::queryAccessibleInterface(host) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text t) const override {
+        if (!control_)
+            return {};
+        switch (t) {
+        case QAccessible::Name:
+            return ToQString(control_->AccessibleNameText());
+        case QAccessible::Description:
+            return ToQString(control_->AccessibleDescriptionText());
+        default:
+            return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        QWidget* host = Host();
+        if (!host)
+            return {};
+        return QRect(host->mapToGlobal(QPoint(control_->GetLeft(), control_->GetTop())),
+                     QSize(control_->GetWidth(), control_->GetHeight()));
+    }
+
+    QAccessible::Role role() const override {
+        if (dynamic_cast<TLabel*>(control_))
+            return QAccessible::StaticText;
+        if (Button())
+            return QAccessible::Button;
+        return QAccessible::Graphic;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s;
+        QWidget* host = Host();
+        if (!host) {
+            s.invalid = true;
+            return s;
+        }
+        s.invisible = !control_->GetVisible() || !host->isVisible();
+        s.disabled = !control_->GetEnabled() || !host->isEnabled();
+        if (const TSpeedButton* button = Button()) {
+            s.checkable = button->GetGroupIndex() > 0;
+            s.checked = button->GetDown();
+        }
+        return s;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::ActionInterface && Button())
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
+
+    QStringList actionNames() const override {
+        const TSpeedButton* button = Button();
+        if (!button || !button->GetEnabled())
+            return {};
+        return {button->GetGroupIndex() > 0 ? toggleAction() : pressAction()};
+    }
+    void doAction(const QString& name) override {
+        if (TSpeedButton* button = Button(); button && actionNames().contains(name))
+            Dispatch([button] { button->Click(); });
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // What was last reported, to tell a change from a repaint.
+    QString reportedName;
+    QString reportedDescription;
+    QAccessible::State reportedState;
+
+  private:
+    QWidget* Host() const {
+        TWinControl* parent = control_ ? control_->GetParent() : nullptr;
+        return parent ? WidgetOf(*parent) : nullptr;
+    }
+    TSpeedButton* Button() const { return dynamic_cast<TSpeedButton*>(control_); }
+
+    TGraphicControl* control_;
+};
+
+TAccessibleGraphic* FindGraphic(const TControl& control) {
+    const auto it = GraphicIds().find(&control);
+    if (it == GraphicIds().end())
+        return nullptr;
+    return static_cast<TAccessibleGraphic*>(QAccessible::accessibleInterface(it->second));
+}
+
+QAccessibleInterface* GraphicInterface(TGraphicControl& control) {
+    if (TAccessibleGraphic* known = FindGraphic(control))
+        return known;
+    auto* created = new TAccessibleGraphic(control);
+    GraphicIds()[&control] = QAccessible::registerAccessibleInterface(created);
+    created->reportedName = created->text(QAccessible::Name);
+    created->reportedDescription = created->text(QAccessible::Description);
+    created->reportedState = created->state();
+    return created;
+}
+
+// A widget that paints graphic controls: its widget children, then them.
+class TAccessibleHost final : public QAccessibleWidget {
+  public:
+    TAccessibleHost(QWidget* widget, TWinControl& control)
+        : QAccessibleWidget(widget, widget->isWindow() ? QAccessible::Window : QAccessible::Pane),
+          control_(&control) {}
+
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + int(Graphics().size());
+    }
+    QAccessibleInterface* child(int index) const override {
+        const int widgets = QAccessibleWidget::childCount();
+        if (index < widgets)
+            return QAccessibleWidget::child(index);
+        const auto graphics = Graphics();
+        const auto at = std::size_t(index - widgets);
+        return at < graphics.size() ? GraphicInterface(*graphics[at]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child && !child->object()) {
+            const auto graphics = Graphics();
+            for (std::size_t i = 0; i < graphics.size(); ++i)
+                if (FindGraphic(*graphics[i]) == child)
+                    return QAccessibleWidget::childCount() + int(i);
+            return -1;
+        }
+        return QAccessibleWidget::indexOfChild(child);
+    }
+    // Windowed children lie above the graphic ones; among those the last
+    // painted is on top.
+    QAccessibleInterface* childAt(int x, int y) const override {
+        if (QAccessibleInterface* above = QAccessibleWidget::childAt(x, y))
+            return above;
+        const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
+        const auto graphics = Graphics();
+        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
+            const TRect r = (*it)->GetBoundsRect();
+            if ((*it)->GetVisible() && local.x() >= r.Left && local.x() < r.Right &&
+                local.y() >= r.Top && local.y() < r.Bottom)
+                return GraphicInterface(**it);
+        }
+        return nullptr;
+    }
+
+  private:
+    std::vector<TGraphicControl*> Graphics() const {
+        // The widget outlives its control by a little while being destroyed.
+        if (!isValid() || ControlOfWidget(widget()) != control_)
+            return {};
+        return GraphicChildren(*control_);
+    }
+
+    TWinControl* control_;
+};
+
+// A one-line edit that stands for a number: its text, editable, and the
+// number with its range as a value.
+class TAccessibleNumberEdit final : public QAccessibleWidget,
+                                    public QAccessibleTextInterface,
+                                    public QAccessibleEditableTextInterface,
+                                    public QAccessibleValueInterface {
+  public:
+    TAccessibleNumberEdit(QLineEdit* line, TWinControl& control)
+        : QAccessibleWidget(line, QAccessible::EditableText), control_(&control) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value)
+            return Line()->text();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t == QAccessible::Value && !Line()->isReadOnly())
+            Line()->setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !Line()->isReadOnly();
+        s.readOnly = Line()->isReadOnly();
+        s.selectableText = true;
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        switch (t) {
+        case QAccessible::TextInterface:
+            return static_cast<QAccessibleTextInterface*>(this);
+        case QAccessible::EditableTextInterface:
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        case QAccessible::ValueInterface:
+            return static_cast<QAccessibleValueInterface*>(this);
+        default:
+            return QAccessibleWidget::interface_cast(t);
+        }
+    }
+
+    // Text.
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index == 0 && Line()->hasSelectedText()) {
+            *start = Line()->selectionStart();
+            *end = *start + Line()->selectedText().size();
+        }
+    }
+    int selectionCount() const override { return Line()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { Line()->deselect(); }
+    void setSelection(int, int start, int end) override {
+        Line()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return Line()->cursorPosition(); }
+    void setCursorPosition(int position) override { Line()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return Line()->text().mid(start, end - start); }
+    int characterCount() const override { return int(Line()->text().size()); }
+    QRect characterRect(int offset) const override {
+        const QString text = Line()->text();
+        if (offset < 0 || offset >= text.size())
+            return {};
+        const QFontMetrics metrics(Line()->font());
+        const QRect field = TextField();
+        const int x = field.left() + metrics.horizontalAdvance(text.left(offset));
+        const QRect local(x, field.top() + (field.height() - metrics.height()) / 2,
+                          metrics.horizontalAdvance(text.at(offset)), metrics.height());
+        return QRect(Line()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Line()->cursorPositionAt(Line()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int end) override { Line()->setCursorPosition(end); }
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = *end = offset;
+        return {};
+    }
+
+    // Editable text: through the widget, so the field validates the result.
+    void deleteText(int start, int end) override { replaceText(start, end, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        if (!Line()->isReadOnly())
+            Line()->setText(Line()->text().left(start) + text + Line()->text().mid(end));
+    }
+
+    // Value: read-only here; a value is entered as text.
+    QVariant currentValue() const override { return Value() ? QVariant(Value()->current) : QVariant(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return Value() ? QVariant(Value()->maximum) : QVariant(); }
+    QVariant minimumValue() const override { return Value() ? QVariant(Value()->minimum) : QVariant(); }
+    QVariant minimumStepSize() const override { return {}; }
+
+  private:
+    QLineEdit* Line() const { return static_cast<QLineEdit*>(widget()); }
+    std::optional<TAccessibleValue> Value() const {
+        if (!isValid() || ControlOfWidget(widget()) != control_)
+            return std::nullopt;
+        return control_->GetAccessibleValue();
+    }
+    QRect TextField() const {
+        QStyleOptionFrame option;
+        option.initFrom(Line());
+        option.lineWidth = Line()->hasFrame() ? 1 : 0;
+        return Line()->style()->subElementRect(QStyle::SE_LineEditContents, &option, Line());
+    }
+
+    TWinControl* control_;
+};
+
+QAccessibleInterface* ToolkitInterfaces(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    TWinControl* control = widget ? ControlOfWidget(widget) : nullptr;
+    if (!control || WidgetOf(*control) != widget)
+        return nullptr;
+    if (control->GetWidgetImpl()->hostsGraphicControls)
+        return new TAccessibleHost(widget, *control);
+    if (auto* line = qobject_cast<QLineEdit*>(widget); line && control->GetAccessibleValue()) {
+        QObject::connect(line, &QLineEdit::textChanged, line, [line] {
+            if (!QAccessible::isActive())
+                return;
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(line);
+            if (QAccessibleValueInterface* value = iface ? iface->valueInterface() : nullptr) {
+                QAccessibleValueChangeEvent event(line, value->currentValue());
+                QAccessible::updateAccessibility(&event);
+            }
+        });
+        return new TAccessibleNumberEdit(line, *control);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(&ToolkitInterfaces);
+        return true;
+    }();
+    (void)installed;
+}
+
+void UpdateAccessibleText(TWinControl& control) {
+    QWidget* w = WidgetOf(control);
+    if (!w)
+        return;
+    w->setAccessibleName(ToQString(control.AccessibleNameText()));
+    w->setAccessibleDescription(ToQString(control.AccessibleDescriptionText()));
+}
+
+void NotifyAccessibleChange(TGraphicControl& control) {
+    TAccessibleGraphic* iface = QAccessible::isActive() ? FindGraphic(control) : nullptr;
+    if (!iface || !iface->isValid())
+        return;
+    auto report = [iface](QAccessible::Event type) {
+        QAccessibleEvent event(iface, type);
+        QAccessible::updateAccessibility(&event);
+    };
+    if (const QString name = iface->text(QAccessible::Name); name != iface->reportedName) {
+        iface->reportedName = name;
+        report(QAccessible::NameChanged);
+    }
+    if (const QString d = iface->text(QAccessible::Description); d != iface->reportedDescription) {
+        iface->reportedDescription = d;
+        report(QAccessible::DescriptionChanged);
+    }
+    const QAccessible::State state = iface->state();
+    QAccessible::State changed;
+    changed.checked = state.checked != iface->reportedState.checked;
+    changed.invisible = state.invisible != iface->reportedState.invisible;
+    changed.disabled = state.disabled != iface->reportedState.disabled;
+    iface->reportedState = state;
+    if (changed.checked || changed.invisible || changed.disabled) {
+        QAccessibleStateChangeEvent event(iface, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void ForgetAccessible(TControl& control) {
+    const auto it = GraphicIds().find(&control);
+    if (it == GraphicIds().end())
+        return;
+    const QAccessible::Id id = it->second;
+    GraphicIds().erase(it);
+    if (auto* iface = static_cast<TAccessibleGraphic*>(QAccessible::accessibleInterface(id)))
+        iface->Forget();
+    QAccessible::deleteAccessibleInterface(id);
+}
+
+} // namespace qel
