@@ -10,6 +10,10 @@
 // choose through OnColorNameChange. No assignment from code raises OnClick or
 // OnChange.
 //
+// Screen readers read an entry by its colour in words ("Yellow", "Button
+// face", "#FF8000" for a colour that is no constant), or by the name a host
+// gave it through OnColorNameChange.
+//
 // A host may mark slots (SetSlotMarked): a marked swatch carries an outline,
 // and opening the list from the swatch column of a marked, selected slot lets
 // the user redefine that slot's colour in the colour dialog.
@@ -61,6 +65,7 @@ class TColSel : public TCustomComboBox {
     void Click() override;
     void DropDown() override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
+    std::string GetItemAccessibleName(int Index) const override;
 
   private:
     static bool IsSlot(int slot) { return slot >= 1 && slot <= SlotCount; }

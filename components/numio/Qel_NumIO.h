@@ -16,6 +16,7 @@
 #include "components/numio/NumberText.h"
 #include "toolkit/controls/Edit.h"
 
+#include <optional>
 #include <string>
 
 namespace qel {
@@ -52,6 +53,8 @@ class TNumIO : public TCustomEdit {
 
     // The number the text shown denotes, or 0 when it does not convert.
     double GetValue() const;
+    // Value and range, for screen readers.
+    std::optional<TAccessibleValue> GetAccessibleValue() const override;
 
     // Converts text under the current InputFormat and DecPlaceSep; true when it
     // is a valid entry (the range is not checked).

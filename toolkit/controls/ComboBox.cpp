@@ -290,6 +290,21 @@ void TCustomComboBox::ColorChanged() {
     SetBaseColor(ComboOf(*this), GetColor());
 }
 
+std::string TCustomComboBox::GetItemAccessibleName(int) const {
+    return {};
+}
+
+void TCustomComboBox::ItemAccessibleNamesChanged() {
+    for (int i = 0; i < ComboOf(*this)->count(); ++i)
+        ItemAccessibleNameChanged(i);
+}
+
+void TCustomComboBox::ItemAccessibleNameChanged(int index) {
+    const std::string name = GetItemAccessibleName(index);
+    ComboOf(*this)->setItemData(index, name.empty() ? QVariant() : QVariant(ToQString(name)),
+                                Qt::AccessibleTextRole);
+}
+
 void TCustomComboBox::UserSelected() {
     Click();
     Change();
@@ -302,6 +317,7 @@ void TCustomComboBox::ItemInserted(int index) {
     // Adding items selects nothing.
     if (noneSelected)
         combo->setCurrentIndex(-1);
+    ItemAccessibleNameChanged(index);
 }
 
 void TCustomComboBox::ItemsReset() {
@@ -310,6 +326,7 @@ void TCustomComboBox::ItemsReset() {
     for (const std::string& text : items_.Strings())
         combo->addItem(ToQString(text));
     combo->setCurrentIndex(-1);
+    ItemAccessibleNamesChanged();
 }
 
 } // namespace qel

@@ -1,10 +1,48 @@
 #include "toolkit/controls/Label.h"
 
-#include "toolkit/controls/WinControl.h"
+#include "toolkit/controls/WidgetImpl.h"
+
+#include <QKeySequence>
 
 #include <algorithm>
 
 namespace qel {
+
+namespace {
+
+// A caption as drawn: the text without the markers, and where in it (bytes)
+// the mnemonic character stands, if there is one.
+struct TDrawnCaption {
+    std::string text;
+    std::size_t mnemonicAt = std::string::npos;
+    std::size_t mnemonicLength = 0;
+};
+
+std::size_t Utf8Length(unsigned char lead) {
+    return lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+TDrawnCaption DrawnCaption(const std::string& caption, bool showAccelChar) {
+    if (!showAccelChar)
+        return {caption};
+    TDrawnCaption drawn;
+    for (std::size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] != '&' || i + 1 == caption.size()) {
+            drawn.text += caption[i];
+            continue;
+        }
+        ++i;
+        if (caption[i] != '&' && drawn.mnemonicAt == std::string::npos) {
+            drawn.mnemonicAt = drawn.text.size();
+            drawn.mnemonicLength =
+                std::min(Utf8Length(static_cast<unsigned char>(caption[i])), caption.size() - i);
+        }
+        drawn.text += caption[i];
+    }
+    return drawn;
+}
+
+} // namespace
 
 TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
     SetBounds(0, 0, 65, 17);
@@ -12,7 +50,55 @@ TLabel::TLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
 }
 
 TLabel::~TLabel() {
+    ReleaseMnemonic();
     SetFocusControl(nullptr);
+}
+
+std::string TLabel::DescribeForAccessibility() const {
+    return DrawnCaption(caption_, showAccelChar_).text;
+}
+
+void TLabel::SetShowAccelChar(bool value) {
+    if (value == showAccelChar_)
+        return;
+    showAccelChar_ = value;
+    AdjustSize();
+    Invalidate();
+    GrabMnemonic();
+    if (focusControl_)
+        Renamed(*focusControl_);
+}
+
+void TLabel::SetParent(TWinControl* value) {
+    ReleaseMnemonic();
+    TGraphicControl::SetParent(value);
+    GrabMnemonic();
+}
+
+void TLabel::GrabMnemonic() {
+    ReleaseMnemonic();
+    QWidget* host = GetParent() ? WidgetOf(*GetParent()) : nullptr;
+    const TDrawnCaption drawn = DrawnCaption(caption_, showAccelChar_);
+    if (!host || drawn.mnemonicLength != 1)
+        return;
+    const QChar key = QChar(drawn.text[drawn.mnemonicAt]).toUpper();
+    if (!key.isLetterOrNumber())
+        return;
+    mnemonicShortcut_ =
+        host->grabShortcut(QKeySequence(Qt::ALT | Qt::Key(key.unicode())), Qt::WindowShortcut);
+}
+
+void TLabel::ReleaseMnemonic() {
+    if (mnemonicShortcut_ == 0)
+        return;
+    if (QWidget* host = GetParent() ? WidgetOf(*GetParent()) : nullptr)
+        host->releaseShortcut(mnemonicShortcut_);
+    mnemonicShortcut_ = 0;
+}
+
+void TLabel::MnemonicPressed() {
+    if (focusControl_ && focusControl_->CanFocus())
+        focusControl_->SetFocus();
 }
 
 void TLabel::SetCaption(const std::string& value) {
@@ -21,6 +107,7 @@ void TLabel::SetCaption(const std::string& value) {
     caption_ = value;
     AdjustSize();
     Invalidate();
+    GrabMnemonic();
     if (focusControl_)
         Renamed(*focusControl_);
 }
@@ -77,8 +164,9 @@ void TLabel::AdjustSize() {
         return;
     TCanvas& canvas = GetCanvas();
     canvas.GetFont().Assign(GetFont());
-    const int width = canvas.TextWidth(caption_);
-    const int height = canvas.TextHeight(caption_);
+    const std::string text = DrawnCaption(caption_, showAccelChar_).text;
+    const int width = canvas.TextWidth(text);
+    const int height = canvas.TextHeight(text);
     const int left = alignment_ == taRightJustify ? GetLeft() + GetWidth() - width : GetLeft();
     SetBounds(left, GetTop(), width, height);
 }
@@ -94,13 +182,24 @@ void TLabel::Paint() {
     }
     if (!GetEnabled())
         canvas.GetFont().SetColor(clGrayText);
-    const int textWidth = canvas.TextWidth(caption_);
+    const TDrawnCaption drawn = DrawnCaption(caption_, showAccelChar_);
+    const int textWidth = canvas.TextWidth(drawn.text);
     int x = 0;
     if (alignment_ == taRightJustify)
         x = area.Width() - textWidth;
     else if (alignment_ == taCenter)
         x = (area.Width() - textWidth) / 2;
-    canvas.TextOut(x, 0, caption_);
+    canvas.TextOut(x, 0, drawn.text);
+    if (drawn.mnemonicAt != std::string::npos) {
+        // The mnemonic once more, underlined, over itself.
+        TFont& font = canvas.GetFont();
+        TFontStyles underlined = font.GetStyle();
+        underlined.Include(fsUnderline);
+        font.SetStyle(underlined);
+        canvas.GetBrush().SetStyle(bsClear);
+        canvas.TextOut(x + canvas.TextWidth(drawn.text.substr(0, drawn.mnemonicAt)), 0,
+                       drawn.text.substr(drawn.mnemonicAt, drawn.mnemonicLength));
+    }
 }
 
 } // namespace qel

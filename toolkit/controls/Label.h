@@ -7,7 +7,10 @@
 // opaque one fills its rectangle with Color first.
 //
 // FocusControl names the control the label stands for: the label's caption
-// becomes that control's accessible name unless the control has its own.
+// becomes that control's accessible name unless the control has its own. With
+// ShowAccelChar (the default) an "&" in the caption marks the next character
+// as the mnemonic: it is drawn underlined, without the "&", and Alt with it
+// moves the focus to FocusControl ("&&" stands for one "&").
 #pragma once
 
 #include "toolkit/controls/GraphicControl.h"
@@ -36,8 +39,16 @@ class TLabel : public TGraphicControl {
     TWinControl* GetFocusControl() const { return focusControl_; }
     // Null unlinks; a destroyed control unlinks itself.
     void SetFocusControl(TWinControl* value);
+    bool GetShowAccelChar() const { return showAccelChar_; }
+    void SetShowAccelChar(bool value);
 
-    std::string DescribeForAccessibility() const override { return caption_; }
+    // The caption as drawn, without the mnemonic's marker.
+    std::string DescribeForAccessibility() const override;
+    void SetParent(TWinControl* value) override;
+    // Alt with the mnemonic was pressed: the focus goes to FocusControl.
+    void MnemonicPressed();
+    // Toolkit internal: the id of the window shortcut for the mnemonic, 0 for none.
+    int GetMnemonicShortcut() const { return mnemonicShortcut_; }
 
     void Paint() override;
     void Loaded() override;
@@ -48,6 +59,8 @@ class TLabel : public TGraphicControl {
   private:
     friend class TControl;
     void AdjustSize();
+    void GrabMnemonic();
+    void ReleaseMnemonic();
     // The control this label names now reads differently.
     static void Renamed(TControl& control) { control.AccessibleChanged(); }
 
@@ -56,6 +69,8 @@ class TLabel : public TGraphicControl {
     bool autoSize_ = true;
     bool transparent_ = false;
     TWinControl* focusControl_ = nullptr;
+    bool showAccelChar_ = true;
+    int mnemonicShortcut_ = 0;
 };
 
 } // namespace qel

@@ -2,6 +2,7 @@
 
 #include "toolkit/controls/Accessibility.h"
 #include "toolkit/controls/GraphicControl.h"
+#include "toolkit/controls/Label.h"
 #include "toolkit/controls/SystemPalette.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcutEvent>
 #include <QToolTip>
 
 #include <algorithm>
@@ -121,6 +123,7 @@ class TEventBridge final : public QObject {
     TControl* HitTest(int x, int y) const;
     void Mouse(QMouseEvent* e);
     bool ToolTip(QHelpEvent* e);
+    bool Mnemonic(QShortcutEvent* e);
 
     TWidgetImpl& impl_;
 };
@@ -142,6 +145,8 @@ bool TEventBridge::Handle(QEvent* event) {
         return false;
     case QEvent::ToolTip:
         return ToolTip(static_cast<QHelpEvent*>(event));
+    case QEvent::Shortcut:
+        return Mnemonic(static_cast<QShortcutEvent*>(event));
     default:
         return false;
     }
@@ -240,6 +245,17 @@ bool TEventBridge::ToolTip(QHelpEvent* e) {
         e->ignore();
     }
     return true;
+}
+
+bool TEventBridge::Mnemonic(QShortcutEvent* e) {
+    const TWinControl& host = impl_.control;
+    for (int i = 0; i < host.GetControlCount(); ++i)
+        if (auto* label = dynamic_cast<TLabel*>(host.GetControl(i));
+            label && label->GetMnemonicShortcut() == e->shortcutId()) {
+            label->MnemonicPressed();
+            return true;
+        }
+    return false;
 }
 
 TWidgetImpl::TWidgetImpl(TWinControl& owner, QWidget* w) : control(owner), widget(w) {

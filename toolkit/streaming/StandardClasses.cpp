@@ -131,6 +131,7 @@ void RegisterGraphicControls() {
         .Color("Color", &TLabel::GetColor, &TLabel::SetColor, clBtnFace)
         .Font()
         .Boolean("ParentFont", &TLabel::GetParentFont, &TLabel::SetParentFont, true)
+        .Boolean("ShowAccelChar", &TLabel::GetShowAccelChar, &TLabel::SetShowAccelChar, true)
         .Boolean("Transparent", &TLabel::GetTransparent, &TLabel::SetTransparent, false)
         .Reference<TWinControl>("FocusControl", &TLabel::GetFocusControl,
                                 &TLabel::SetFocusControl)
@@ -145,6 +146,9 @@ void RegisterGraphicControls() {
         .String("Caption", &TSpeedButton::GetCaption, &TSpeedButton::SetCaption, std::string())
         .Boolean("Flat", &TSpeedButton::GetFlat, &TSpeedButton::SetFlat, false)
         .Binary("Glyph", &GlyphBytes<TSpeedButton>, &SetGlyphBytes<TSpeedButton>)
+        .Boolean("ParentShowHint", &TSpeedButton::GetParentShowHint,
+                 &TSpeedButton::SetParentShowHint, true)
+        .ShowHint()
         .Event<TNotifyEvent>("OnClick", &TSpeedButton::OnClick)
         .Register();
 }
