@@ -192,8 +192,11 @@ class TAccessibleHost final : public QAccessibleWidget {
     // Windowed children lie above the graphic ones; among those the last
     // painted is on top.
     QAccessibleInterface* childAt(int x, int y) const override {
-        if (QAccessibleInterface* above = QAccessibleWidget::childAt(x, y))
-            return above;
+        for (int i = QAccessibleWidget::childCount() - 1; i >= 0; --i) {
+            QAccessibleInterface* above = QAccessibleWidget::child(i);
+            if (above && !above->state().invisible && above->rect().contains(x, y))
+                return above;
+        }
         const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
         const auto graphics = Graphics();
         for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
@@ -208,7 +211,8 @@ class TAccessibleHost final : public QAccessibleWidget {
   private:
     std::vector<TGraphicControl*> Graphics() const {
         // The widget outlives its control by a little while being destroyed.
-        if (!isValid() || ControlOfWidget(widget()) != control_)
+        if (!isValid() || ControlOfWidget(widget()) != control_ ||
+            !control_->GetWidgetImpl()->hostsGraphicControls)
             return {};
         return GraphicChildren(*control_);
     }
@@ -216,14 +220,14 @@ class TAccessibleHost final : public QAccessibleWidget {
     TWinControl* control_;
 };
 
-// A one-line edit that stands for a number: its text, editable, and the
-// number with its range as a value.
-class TAccessibleNumberEdit final : public QAccessibleWidget,
+// A one-line edit: its text, editable, and, when the control stands for a
+// number, that number with its range as a value.
+class TAccessibleEdit final : public QAccessibleWidget,
                                     public QAccessibleTextInterface,
                                     public QAccessibleEditableTextInterface,
                                     public QAccessibleValueInterface {
   public:
-    TAccessibleNumberEdit(QLineEdit* line, TWinControl& control)
+    TAccessibleEdit(QLineEdit* line, TWinControl& control)
         : QAccessibleWidget(line, QAccessible::EditableText), control_(&control) {}
 
     QString text(QAccessible::Text t) const override {
@@ -251,7 +255,7 @@ class TAccessibleNumberEdit final : public QAccessibleWidget,
         case QAccessible::EditableTextInterface:
             return static_cast<QAccessibleEditableTextInterface*>(this);
         case QAccessible::ValueInterface:
-            return static_cast<QAccessibleValueInterface*>(this);
+            return Value() ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
         default:
             return QAccessibleWidget::interface_cast(t);
         }
@@ -327,14 +331,18 @@ class TAccessibleNumberEdit final : public QAccessibleWidget,
     TWinControl* control_;
 };
 
+// The widgets whose interfaces the toolkit gives: plain containers, which may
+// host graphic controls, and one-line edits.
+bool TakesToolkitInterface(const QWidget* widget) {
+    return widget->metaObject() == &QWidget::staticMetaObject || qobject_cast<const QLineEdit*>(widget);
+}
+
 QAccessibleInterface* ToolkitInterfaces(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     TWinControl* control = widget ? ControlOfWidget(widget) : nullptr;
-    if (!control || WidgetOf(*control) != widget)
+    if (!control || WidgetOf(*control) != widget || !TakesToolkitInterface(widget))
         return nullptr;
-    if (control->GetWidgetImpl()->hostsGraphicControls)
-        return new TAccessibleHost(widget, *control);
-    if (auto* line = qobject_cast<QLineEdit*>(widget); line && control->GetAccessibleValue()) {
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         QObject::connect(line, &QLineEdit::textChanged, line, [line] {
             if (!QAccessible::isActive())
                 return;
@@ -344,19 +352,26 @@ QAccessibleInterface* ToolkitInterfaces(const QString&, QObject* object) {
                 QAccessible::updateAccessibility(&event);
             }
         });
-        return new TAccessibleNumberEdit(line, *control);
+        return new TAccessibleEdit(line, *control);
     }
-    return nullptr;
+    return new TAccessibleHost(widget, *control);
 }
 
 } // namespace
 
-void InstallAccessibility() {
+void AttachAccessibility(QWidget* widget) {
     static const bool installed = [] {
         QAccessible::installFactory(&ToolkitInterfaces);
         return true;
     }();
     (void)installed;
+    // While a screen reader listens, Qt may have made the widget's interface
+    // during its construction, before the toolkit knew it: make it again.
+    if (!QAccessible::isActive() || !TakesToolkitInterface(widget))
+        return;
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    if (made && !dynamic_cast<TAccessibleHost*>(made) && !dynamic_cast<TAccessibleEdit*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void UpdateAccessibleText(TWinControl& control) {

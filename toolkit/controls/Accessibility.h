@@ -10,14 +10,17 @@
 // editable-text interface that also gives the value and its range.
 #pragma once
 
+class QWidget;
+
 namespace qel {
 
 class TControl;
 class TGraphicControl;
 class TWinControl;
 
-// Installs the toolkit's interface factory; the first widget calls it.
-void InstallAccessibility();
+// Called for each new widget of the toolkit once its control knows it; the
+// first call installs the toolkit's interface factory.
+void AttachAccessibility(QWidget* widget);
 
 // A windowed control's name or description changed: hand them to its widget.
 void UpdateAccessibleText(TWinControl& control);

@@ -2,6 +2,7 @@
 
 #include "toolkit/controls/WidgetImpl.h"
 
+#include <QFontMetrics>
 #include <QKeySequence>
 
 #include <algorithm>
@@ -191,14 +192,17 @@ void TLabel::Paint() {
         x = (area.Width() - textWidth) / 2;
     canvas.TextOut(x, 0, drawn.text);
     if (drawn.mnemonicAt != std::string::npos) {
-        // The mnemonic once more, underlined, over itself.
-        TFont& font = canvas.GetFont();
-        TFontStyles underlined = font.GetStyle();
-        underlined.Include(fsUnderline);
-        font.SetStyle(underlined);
-        canvas.GetBrush().SetStyle(bsClear);
-        canvas.TextOut(x + canvas.TextWidth(drawn.text.substr(0, drawn.mnemonicAt)), 0,
-                       drawn.text.substr(drawn.mnemonicAt, drawn.mnemonicLength));
+        // The font's own underline, under the mnemonic only.
+        const QFontMetrics metrics(ToQFont(canvas.GetFont()));
+        const int left = x + canvas.TextWidth(drawn.text.substr(0, drawn.mnemonicAt));
+        const int right =
+            left + canvas.TextWidth(drawn.text.substr(drawn.mnemonicAt, drawn.mnemonicLength));
+        const int top = metrics.ascent() + metrics.underlinePos();
+        canvas.GetPen().SetColor(canvas.GetFont().GetColor());
+        for (int y = top; y < top + std::max(1, metrics.lineWidth()); ++y) {
+            canvas.MoveTo(left, y);
+            canvas.LineTo(right, y);
+        }
     }
 }
 

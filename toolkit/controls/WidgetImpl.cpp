@@ -261,8 +261,8 @@ bool TEventBridge::Mnemonic(QShortcutEvent* e) {
 TWidgetImpl::TWidgetImpl(TWinControl& owner, QWidget* w) : control(owner), widget(w) {
     w->setMouseTracking(true);
     ApplyToolkitPalette(w);
-    InstallAccessibility();
     bridge_ = new TEventBridge(*this, w);
+    AttachAccessibility(w);
 }
 
 TWidgetImpl::~TWidgetImpl() {
