@@ -119,6 +119,14 @@ TEST_F(DemoAccessibility, TheNumericFieldIsNamedByItsLabelAndOffersItsValue) {
     EXPECT_EQ(value->currentValue().toDouble(), 32.0);
     EXPECT_EQ(value->minimumValue().toDouble(), -1.7E308);
     EXPECT_EQ(value->maximumValue().toDouble(), 256.0);
+    // Linked both ways with the label that names it.
+    QAccessibleInterface* label = ChildAt(*form->Label2);
+    const auto labels = field->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels[0].first, label);
+    const auto labelled = label->relations(QAccessible::Labelled);
+    ASSERT_EQ(labelled.size(), 1);
+    EXPECT_EQ(labelled[0].first, field);
     ASSERT_NE(field->textInterface(), nullptr);
     EXPECT_EQ(field->textInterface()->text(0, 2), "32");
 

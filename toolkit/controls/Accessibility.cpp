@@ -59,6 +59,16 @@ class TAccessibleGraphic final : public QAccessibleInterface, public QAccessible
         QWidget* host = Host();
         return host ? QAccessible::queryAccessibleInterface(host) : nullptr;
     }
+    // A label is the label of its FocusControl.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        const auto* label = dynamic_cast<const TLabel*>(control_);
+        TWinControl* named = label && Host() ? label->GetFocusControl() : nullptr;
+        QWidget* w = named ? WidgetOf(*named) : nullptr;
+        if (!w || !(match & QAccessible::Labelled))
+            return {};
+        return {{QAccessible::queryAccessibleInterface(w), QAccessible::Labelled}};
+    }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
@@ -240,6 +250,18 @@ class TAccessibleEdit final : public QAccessibleWidget,
             Line()->setText(text);
         else
             QAccessibleWidget::setText(t, text);
+    }
+    // Labelled by the labels whose FocusControl the edit is.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        if (!(match & QAccessible::Label) || !isValid() || ControlOfWidget(widget()) != control_)
+            return found;
+        if (TWinControl* host = control_->GetParent())
+            for (TGraphicControl* g : GraphicChildren(*host))
+                if (auto* label = dynamic_cast<TLabel*>(g); label && label->GetFocusControl() == control_)
+                    found.append({GraphicInterface(*label), QAccessible::Label});
+        return found;
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
