@@ -38,7 +38,6 @@ class DemoAccessibility : public DemoWindow {
     static std::string Name(QAccessibleInterface* iface) {
         return iface ? iface->text(QAccessible::Name).toStdString() : "<none>";
     }
-
 };
 
 TEST_F(DemoAccessibility, TheWindowListsTheControlsItDraws) {
@@ -49,9 +48,12 @@ TEST_F(DemoAccessibility, TheWindowListsTheControlsItDraws) {
         QPoint at = {-1, -1};
     };
     const Expected expected[] = {
-        {form->GFQuad, QAccessible::Graphic, "Horizontal gradient, 32 bands, from Yellow to Fuchsia"},
-        {form->GradFill3, QAccessible::Graphic,
-         "Vertical gradient, 64 bands, from #486684 to #E0D0C4", {390, 10}}, // between the labels
+        {form->GFQuad, QAccessible::Graphic,
+         "Horizontal gradient, 32 bands, from Yellow to Fuchsia"},
+        {form->GradFill3,
+         QAccessible::Graphic,
+         "Vertical gradient, 64 bands, from #486684 to #E0D0C4",
+         {390, 10}}, // between the labels
         {form->Label2, QAccessible::StaticText, "No. of colors:"},
         {form->Label4, QAccessible::StaticText, "GridMode"},
         {form->SBToggleColors, QAccessible::Button, "Swap the two colours"},
@@ -83,8 +85,7 @@ TEST_F(DemoAccessibility, ThePanelsNameFollowsItsProperties) {
     QAccessibleInterface* panel = ChildAt(*form->GFQuad);
     ClickRadioItem("Radial");
     PickListItem(*form->CBoxGridMode, 3);
-    EXPECT_EQ(Name(panel),
-              "Radial gradient, 32 bands, from Yellow to Fuchsia, grid in Navy");
+    EXPECT_EQ(Name(panel), "Radial gradient, 32 bands, from Yellow to Fuchsia, grid in Navy");
 }
 
 TEST_F(DemoAccessibility, TheSwapButtonIsAToggleButtonWithItsState) {

@@ -149,9 +149,9 @@ TEST_P(DemoUnderDesktopPalette, NativeWidgetsMatchTheClassicScheme) {
         QWidget* widget;
         double left, right; // where its text stands
     };
-    for (const Case& c : {Case{"edit", edit, 0.05, 0.95}, Case{"button", exit, 0.5, 0.9},
-                          Case{"radio item", radio, 0.2, 0.9},
-                          Case{"combo box", grid, 0.05, 0.6}}) {
+    for (const Case& c :
+         {Case{"edit", edit, 0.05, 0.95}, Case{"button", exit, 0.5, 0.9},
+          Case{"radio item", radio, 0.2, 0.9}, Case{"combo box", grid, 0.05, 0.6}}) {
         SCOPED_TRACE(c.what);
         const TInkOnGround drawn = Drawn(c.widget, c.left, c.right);
         EXPECT_GE(drawn.contrast, 4.5);
@@ -162,8 +162,7 @@ TEST_P(DemoUnderDesktopPalette, NativeWidgetsMatchTheClassicScheme) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, DemoUnderDesktopPalette,
-                         ::testing::Values(Desktop::Light, Desktop::Dark),
-                         [](const auto& info) {
+                         ::testing::Values(Desktop::Light, Desktop::Dark), [](const auto& info) {
                              return info.param == Desktop::Dark ? "Dark" : "Light";
                          });
 
@@ -187,9 +186,9 @@ TEST(FollowingTheDesktopPalette, GivesDarkFormsWithLightTextUnderADarkDesktop) {
     application.ProcessMessages();
     form->Update();
 
-    const TInkOnGround text =
-        InkOnGround(BackBufferImage(form->GetBackBuffer()),
-                    QRect(label->GetLeft(), label->GetTop(), label->GetWidth(), label->GetHeight()));
+    const TInkOnGround text = InkOnGround(
+        BackBufferImage(form->GetBackBuffer()),
+        QRect(label->GetLeft(), label->GetTop(), label->GetWidth(), label->GetHeight()));
     EXPECT_LT(Luminance(text.ground), 0.1);
     EXPECT_GE(text.contrast, 7.0);
 

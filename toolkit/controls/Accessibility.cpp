@@ -233,9 +233,9 @@ class TAccessibleHost final : public QAccessibleWidget {
 // A one-line edit: its text, editable, and, when the control stands for a
 // number, that number with its range as a value.
 class TAccessibleEdit final : public QAccessibleWidget,
-                                    public QAccessibleTextInterface,
-                                    public QAccessibleEditableTextInterface,
-                                    public QAccessibleValueInterface {
+                              public QAccessibleTextInterface,
+                              public QAccessibleEditableTextInterface,
+                              public QAccessibleValueInterface {
   public:
     TAccessibleEdit(QLineEdit* line, TWinControl& control)
         : QAccessibleWidget(line, QAccessible::EditableText), control_(&control) {}
@@ -259,7 +259,8 @@ class TAccessibleEdit final : public QAccessibleWidget,
             return found;
         if (TWinControl* host = control_->GetParent())
             for (TGraphicControl* g : GraphicChildren(*host))
-                if (auto* label = dynamic_cast<TLabel*>(g); label && label->GetFocusControl() == control_)
+                if (auto* label = dynamic_cast<TLabel*>(g);
+                    label && label->GetFocusControl() == control_)
                     found.append({GraphicInterface(*label), QAccessible::Label});
         return found;
     }
@@ -299,7 +300,9 @@ class TAccessibleEdit final : public QAccessibleWidget,
     }
     int cursorPosition() const override { return Line()->cursorPosition(); }
     void setCursorPosition(int position) override { Line()->setCursorPosition(position); }
-    QString text(int start, int end) const override { return Line()->text().mid(start, end - start); }
+    QString text(int start, int end) const override {
+        return Line()->text().mid(start, end - start);
+    }
     int characterCount() const override { return int(Line()->text().size()); }
     QRect characterRect(int offset) const override {
         const QString text = Line()->text();
@@ -330,10 +333,16 @@ class TAccessibleEdit final : public QAccessibleWidget,
     }
 
     // Value: read-only here; a value is entered as text.
-    QVariant currentValue() const override { return Value() ? QVariant(Value()->current) : QVariant(); }
+    QVariant currentValue() const override {
+        return Value() ? QVariant(Value()->current) : QVariant();
+    }
     void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return Value() ? QVariant(Value()->maximum) : QVariant(); }
-    QVariant minimumValue() const override { return Value() ? QVariant(Value()->minimum) : QVariant(); }
+    QVariant maximumValue() const override {
+        return Value() ? QVariant(Value()->maximum) : QVariant();
+    }
+    QVariant minimumValue() const override {
+        return Value() ? QVariant(Value()->minimum) : QVariant();
+    }
     QVariant minimumStepSize() const override { return {}; }
 
   private:
@@ -356,7 +365,8 @@ class TAccessibleEdit final : public QAccessibleWidget,
 // The widgets whose interfaces the toolkit gives: plain containers, which may
 // host graphic controls, and one-line edits.
 bool TakesToolkitInterface(const QWidget* widget) {
-    return widget->metaObject() == &QWidget::staticMetaObject || qobject_cast<const QLineEdit*>(widget);
+    return widget->metaObject() == &QWidget::staticMetaObject ||
+           qobject_cast<const QLineEdit*>(widget);
 }
 
 QAccessibleInterface* ToolkitInterfaces(const QString&, QObject* object) {

@@ -67,7 +67,8 @@ class TLayoutLoad {
                                    "unknown property '" + stored.name + "' of " + info.GetName());
             if (property->IsEvent() || property->IsReference()) {
                 Guard(stored.line, [&] { property->Validate(stored.value, &root_); });
-                (property->IsEvent() ? events_ : references_).push_back({&target, property, &stored});
+                (property->IsEvent() ? events_ : references_)
+                    .push_back({&target, property, &stored});
             } else {
                 Guard(stored.line, [&] { property->Apply(target, stored.value, &root_); });
             }

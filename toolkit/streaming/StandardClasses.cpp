@@ -133,8 +133,7 @@ void RegisterGraphicControls() {
         .Boolean("ParentFont", &TLabel::GetParentFont, &TLabel::SetParentFont, true)
         .Boolean("ShowAccelChar", &TLabel::GetShowAccelChar, &TLabel::SetShowAccelChar, true)
         .Boolean("Transparent", &TLabel::GetTransparent, &TLabel::SetTransparent, false)
-        .Reference<TWinControl>("FocusControl", &TLabel::GetFocusControl,
-                                &TLabel::SetFocusControl)
+        .Reference<TWinControl>("FocusControl", &TLabel::GetFocusControl, &TLabel::SetFocusControl)
         .Event<TNotifyEvent>("OnClick", &TLabel::OnClick)
         .Event<TNotifyEvent>("OnDblClick", &TLabel::OnDblClick)
         .Register();
