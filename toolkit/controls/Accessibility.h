@@ -10,6 +10,7 @@
 // editable-text interface that also gives the value and its range.
 #pragma once
 
+class QAccessibleInterface;
 class QWidget;
 
 namespace qel {
@@ -28,5 +29,7 @@ void UpdateAccessibleText(TWinControl& control);
 void NotifyAccessibleChange(TGraphicControl& control);
 // The control leaves its parent: its interface goes.
 void ForgetAccessible(TControl& control);
+// The interface of a graphic control, made on first use.
+QAccessibleInterface* GraphicInterface(TGraphicControl& control);
 
 } // namespace qel
