@@ -157,6 +157,20 @@ void TColSel::StoreForeignColor(int slot, TColor color) {
     if (OnColorNameChange)
         OnColorNameChange(this, name);
     slotNames_[i] = std::move(name);
+    ItemAccessibleNameChanged(slot - 1);
+}
+
+std::string TColSel::GetItemAccessibleName(int Index) const {
+    if (Index < 0 || Index >= numColors_)
+        return {};
+    const auto i = std::size_t(Index);
+    const TColor color = slotColors_[i];
+    // A name the selector gave itself reads as the colour; a host's name as it stands.
+    if (slotNames_[i] == ColorToString(color))
+        return ColorToReadableName(color);
+    if (slotNames_[i] == ColorToString(ColorToRGB(color)))
+        return ColorToReadableName(ColorToRGB(color));
+    return slotNames_[i];
 }
 
 void TColSel::DrawItem(int Index, const TRect& Rect, TOwnerDrawState) {

@@ -13,6 +13,10 @@
 // Typing selects by name, with or without the "cl" of the toolkit's colour
 // names: "r" as well as "clr" finds "clRed".
 //
+// Screen readers read an entry by its colour in words ("Yellow", "Button
+// face", "#FF8000" for a colour that is no constant), or by the name a host
+// gave it through OnColorNameChange.
+//
 // A host may mark slots (SetSlotMarked): a marked swatch carries an outline,
 // and opening the list from the swatch column of a marked, selected slot lets
 // the user redefine that slot's colour in the colour dialog.
@@ -64,6 +68,7 @@ class TColSel : public TCustomComboBox {
     void Click() override;
     void DropDown() override;
     void MouseMove(TShiftState Shift, int X, int Y) override;
+    std::string GetItemAccessibleName(int Index) const override;
 
   protected:
     std::string ItemSearchText(int Index) const override;

@@ -5,6 +5,7 @@
 #include "toolkit/streaming/PropertyRegistry.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace qel {
 
@@ -77,6 +78,30 @@ void TGradFill::Paint() {
     }
     if (OnPaint)
         OnPaint(this);
+}
+
+std::string TGradFill::DescribeForAccessibility() const {
+    static constexpr const char* fills[] = {"Horizontal gradient",
+                                            "Vertical gradient",
+                                            "Horizontal mid-band gradient",
+                                            "Vertical mid-band gradient",
+                                            "Full elliptic gradient",
+                                            "Fitted elliptic gradient",
+                                            "Radial gradient",
+                                            "Diagonal grid gradient",
+                                            "Rectangular gradient"};
+    static constexpr const char* grids[] = {"", "horizontal grid lines", "vertical grid lines",
+                                            "grid"};
+    static constexpr const char* frames[] = {
+        "", "simple frame", "lowered frame", "raised frame", "embossed frame", "engraved frame"};
+    std::string text = fillType_ < std::size(fills) ? fills[fillType_] : "Gradient";
+    text += ", " + std::to_string(nrColors_) + (nrColors_ == 1 ? " band" : " bands");
+    text += ", from " + ColorToReadableName(colorFirst_) + " to " + ColorToReadableName(colorLast_);
+    if (gridMode_ != gmNone && gridMode_ < std::size(grids))
+        text += std::string(", ") + grids[gridMode_] + " in " + ColorToReadableName(gridColor_);
+    if (frameStyle_ != fsNone && frameStyle_ < std::size(frames))
+        text += std::string(", ") + frames[frameStyle_];
+    return text;
 }
 
 void RegisterGradFillClass() {

@@ -93,6 +93,9 @@ class TGradFill : public TGraphicControl {
     void DrawGradientReference(TBitmap& Bitmap);
 
     void Paint() override;
+    // The picture in words, for screen readers: "Radial gradient, 32 bands,
+    // from Yellow to Fuchsia", then the grid and the frame when there are any.
+    std::string DescribeForAccessibility() const override;
 
     TNotifyEvent OnPaint;
 

@@ -123,6 +123,10 @@ void TNumIO::SetRange(double low, double high) {
     Revalidate();
 }
 
+std::optional<TAccessibleValue> TNumIO::GetAccessibleValue() const {
+    return TAccessibleValue{GetValue(), rangeLow_, rangeHigh_};
+}
+
 double TNumIO::GetValue() const {
     double value = 0;
     return TextToNum(GetText(), value) ? value : 0;

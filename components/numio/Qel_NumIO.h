@@ -21,6 +21,7 @@
 #include "components/numio/NumberText.h"
 #include "toolkit/controls/Edit.h"
 
+#include <optional>
 #include <string>
 
 namespace qel {
@@ -68,6 +69,8 @@ class TNumIO : public TCustomEdit {
     // (no beep) when the notation cannot hold the value or the entry lies
     // outside the range and is not 0.
     bool SetValue(long double value);
+    // Value and range, for screen readers.
+    std::optional<TAccessibleValue> GetAccessibleValue() const override;
 
     // Converts text under the current InputFormat and DecPlaceSep; true when it
     // is a valid entry (the range is not checked).

@@ -78,6 +78,47 @@ TEST_F(Form, ControlsFollowTheFormFontUntilTheyHaveTheirOwn) {
     EXPECT_EQ(own->GetFont().GetName(), "Courier New");
 }
 
+TEST_F(Form, ALabelsMnemonicIsDrawnUnderlinedAndMovesTheFocusToItsControl) {
+    auto* label = new TLabel(form.get());
+    label->SetParent(form.get());
+    label->SetBounds(4, 4, 0, 0);
+    label->SetCaption("&Count");
+    auto* plain = new TLabel(form.get());
+    plain->SetParent(form.get());
+    plain->SetBounds(4, 40, 0, 0);
+    plain->SetCaption("Count");
+    auto* edit = new TEdit(form.get());
+    edit->SetParent(form.get());
+    edit->SetBounds(100, 4, 80, 24);
+    auto* other = new TEdit(form.get());
+    other->SetParent(form.get());
+    other->SetBounds(100, 40, 80, 24);
+    label->SetFocusControl(edit);
+    ShowForm();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+
+    // Drawn as "Count", with an underline under the C only.
+    EXPECT_EQ(label->GetWidth(), plain->GetWidth());
+    EXPECT_EQ(edit->AccessibleNameText(), "Count");
+    int differing = 0, underC = 0;
+    const int cWidth = label->GetCanvas().TextWidth("C");
+    for (int y = 0; y < label->GetHeight(); ++y)
+        for (int x = 0; x < label->GetWidth(); ++x)
+            if (PixelOf(Buffer(), 4 + x, 4 + y) != PixelOf(Buffer(), 4 + x, 40 + y)) {
+                ++differing;
+                underC += x < cWidth && y > label->GetHeight() / 2;
+            }
+    EXPECT_GT(differing, 0);
+    EXPECT_EQ(underC, differing);
+
+    other->SetFocus();
+    QTest::keyClick(testing::WidgetOf(*other), Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(edit->Focused());
+    // Without ShowAccelChar the & is text.
+    label->SetShowAccelChar(false);
+    EXPECT_EQ(edit->AccessibleNameText(), "&Count");
+}
+
 TEST_F(Form, CloseRaisesOnCloseAndHidesTheWindow) {
     int closes = 0;
     form->OnClose = [&](TObject*) { ++closes; };

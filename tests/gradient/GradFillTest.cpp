@@ -199,3 +199,32 @@ TEST(GradFillPaint, AHandlerErrorReachesTheCaller) {
     EXPECT_THROW(t.fill.Paint(), std::runtime_error);
     EXPECT_EQ(Pixel(t.screen, 0, 0), clMaroon);
 }
+
+TEST(GradFill, DescribesItsPictureInWordsForScreenReaders) {
+    TGradFill f(nullptr);
+    f.SetNrColors(32);
+    f.SetColorFirst(clYellow);
+    f.SetColorLast(clFuchsia);
+    f.SetFillType(gtRadial);
+    EXPECT_EQ(f.DescribeForAccessibility(), "Radial gradient, 32 bands, from Yellow to Fuchsia");
+    // The reported pair, as drawn.
+    f.SetColorFlipped(true);
+    EXPECT_EQ(f.DescribeForAccessibility(), "Radial gradient, 32 bands, from Fuchsia to Yellow");
+
+    f.SetNrColors(1);
+    f.SetFillType(gtRect);
+    f.SetGridMode(gmVert);
+    f.SetGridColor(0x00000080);
+    f.SetFrameStyle(fsEngraved);
+    EXPECT_EQ(f.DescribeForAccessibility(), "Rectangular gradient, 1 band, from Fuchsia to Yellow, "
+                                            "vertical grid lines in Maroon, engraved frame");
+    // An ordinal without a name still reads.
+    f.SetFillType(static_cast<TGradType>(200));
+    f.SetGridMode(gmNone);
+    f.SetFrameStyle(fsNone);
+    EXPECT_EQ(f.DescribeForAccessibility(), "Gradient, 1 band, from Fuchsia to Yellow");
+    // With no name of its own, that is the panel's accessible name.
+    EXPECT_EQ(f.AccessibleNameText(), f.DescribeForAccessibility());
+    f.SetAccessibleName("Preview");
+    EXPECT_EQ(f.AccessibleNameText(), "Preview");
+}

@@ -27,6 +27,25 @@ TEST(IdentToColor, KnowsEveryConstantAndOnlyThose) {
     EXPECT_FALSE(IdentToColor("$00123456"));
 }
 
+TEST(ColorToReadableName, SaysConstantsInWordsAndOtherColoursAsRGB) {
+    struct Case {
+        TColor color;
+        const char* readable;
+    } cases[] = {
+        {clYellow, "Yellow"},
+        {clMedGray, "Medium grey"},
+        {clBtnFace, "Button face"},
+        {cl3DDkShadow, "3-D dark shadow"},
+        {clNone, "No colour"},
+        {TColor(0x000080FF), "#FF8000"}, // 0x00BBGGRR: red comes last
+        {TColor(0x00123456), "#563412"},
+        // A system colour without a constant reads as its current value.
+        {SystemColor(30), "#000000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ColorToReadableName(c.color), c.readable) << ColorToString(c.color);
+}
+
 class ColorToRGBTest : public ::testing::Test {
   protected:
     void TearDown() override { SetSystemColorResolver({}); }

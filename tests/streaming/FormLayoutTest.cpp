@@ -1,6 +1,7 @@
 // Reading real forms of the toolkit from layouts, under the offscreen platform.
 #include "toolkit/controls/Application.h"
 #include "toolkit/controls/ComboBox.h"
+#include "toolkit/controls/Edit.h"
 #include "toolkit/controls/GraphicControl.h"
 #include "toolkit/controls/Label.h"
 #include "toolkit/controls/RadioGroup.h"
@@ -206,6 +207,84 @@ TEST_F(FormLayoutTest, ControlsSitOnTheEnclosingWindowedControl) {
     }
     EXPECT_EQ(bad.GetComponentCount(), 0);
     EXPECT_EQ(bad.GetControlCount(), 0);
+}
+
+TEST_F(FormLayoutTest, ALabelNamesItsFocusControlWhichMayComeLater) {
+    const char* const layout = R"(object Named: TSmallForm
+  object Caption1: TLabel
+    Left = 0
+    Top = 0
+    Width = 0
+    Height = 0
+    Caption = 'No. of &colors:'
+    FocusControl = Count
+  end
+  object Count: TEdit
+    Left = 0
+    Top = 0
+    Width = 0
+    Height = 0
+    AccessibleDescription = 'Bands between the two colours'
+  end
+  object Grid: TEdit
+    Left = 0
+    Top = 0
+    Width = 0
+    Height = 0
+    AccessibleName = 'Grid width'
+  end
+end
+)";
+    TSmallForm form(nullptr);
+    ReadLayout(form, layout);
+    auto* label = dynamic_cast<TLabel*>(form.FindComponent("Caption1"));
+    auto* count = dynamic_cast<TEdit*>(form.FindComponent("Count"));
+    ASSERT_TRUE(label && count);
+    EXPECT_EQ(label->GetFocusControl(), count);
+    // The caption names the control, without the mnemonic's marker.
+    EXPECT_EQ(count->AccessibleNameText(), "No. of colors:");
+    EXPECT_EQ(count->AccessibleDescriptionText(), "Bands between the two colours");
+    const std::string written = WriteLayout(form);
+    EXPECT_NE(written.find("    Caption = 'No. of &colors:'\n    FocusControl = Count\n"),
+              std::string::npos)
+        << written;
+    TSmallForm again(nullptr);
+    ReadLayout(again, written);
+    EXPECT_EQ(WriteLayout(again), written);
+
+    // A name of its own wins over the label's; a destroyed control unlinks itself.
+    label->SetFocusControl(dynamic_cast<TEdit*>(form.FindComponent("Grid")));
+    EXPECT_EQ(label->GetFocusControl()->AccessibleNameText(), "Grid width");
+    EXPECT_EQ(count->AccessibleNameText(), "");
+    delete label->GetFocusControl();
+    EXPECT_EQ(label->GetFocusControl(), nullptr);
+    EXPECT_EQ(WriteLayout(form).find("FocusControl"), std::string::npos);
+}
+
+TEST_F(FormLayoutTest, AReferenceToAMissingOrUnfitComponentIsRefusedWithItsLine) {
+    struct Case {
+        const char* layout;
+        const char* message;
+    } cases[] = {
+        {"object TSmallForm\n  object L: TLabel\n    FocusControl = Nobody\n  end\nend\n",
+         "layout line 3: FocusControl: no component named 'Nobody'"},
+        {"object TSmallForm\n  object L: TLabel\n    FocusControl = M\n  end\n"
+         "  object M: TLabel\n  end\nend\n",
+         "layout line 3: FocusControl: 'M' cannot be referred to here"},
+        {"object TSmallForm\n  object L: TLabel\n    FocusControl = 'M'\n  end\nend\n",
+         "layout line 3: FocusControl: a component's name is expected"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        TSmallForm form(nullptr);
+        try {
+            ReadLayout(form, c.layout);
+            ADD_FAILURE() << "read";
+        } catch (const ELayoutError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+        EXPECT_EQ(form.GetComponentCount(), 0);
+    }
 }
 
 TEST_F(FormLayoutTest, CreateFormMakesTheFirstFormTheMainFormAndLeavesNoFormOnFailure) {

@@ -166,8 +166,8 @@ void TApplication::Initialize(int& argc, char** argv) {
     }
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         throw std::logic_error("The running Qt application object has no widget support");
-    SetSystemColorResolver(&DesktopSystemColor);
     initialized_ = true;
+    SetFollowDesktopPalette(followDesktopPalette_);
     SetSystemDecimalSeparator(LocaleDecimalSeparator());
 }
 
@@ -176,6 +176,13 @@ void TApplication::Initialize() {
     static int argc = 1;
     static char* argv[] = {ProgramName(), nullptr};
     Initialize(argc, argv);
+}
+
+void TApplication::SetFollowDesktopPalette(bool value) {
+    followDesktopPalette_ = value;
+    if (initialized_)
+        SetSystemColorResolver(value ? TSystemColorResolver(&DesktopSystemColor)
+                                     : TSystemColorResolver());
 }
 
 std::string TApplication::GetTitle() const {

@@ -26,6 +26,14 @@
 // shown by HandleException, a message box with the title, an error icon and
 // the error's text ending in a full stop, and the loop goes on. Tests replace
 // the box with SetErrorReporter.
+//
+// The system colours (clBtnFace, clWindowText, ...) are the classic light
+// scheme by default, whatever the desktop's theme, and the toolkit's native
+// widgets get the matching light palette: a layout that fixes some colours
+// (clBlack text on a clBtnFace form) keeps the look it was designed with under
+// a dark desktop. An application whose forms use only system colours may opt
+// in to the desktop's palette with SetFollowDesktopPalette(true) before it
+// creates its forms; then a dark desktop gives dark forms with light text.
 #pragma once
 
 #include "toolkit/controls/Component.h"
@@ -53,12 +61,19 @@ class TApplication : public TComponent {
     std::string ClassName() const override { return "TApplication"; }
 
     // Creates the Qt application object from the command line unless one
-    // exists, installs the desktop's system colours and reads the user's
-    // decimal separator. Qt removes the options it takes from argc and argv.
-    // A second call does nothing.
+    // exists, chooses where the system colours come from (see
+    // FollowDesktopPalette) and reads the user's decimal separator. Qt removes
+    // the options it takes from argc and argv. A second call does nothing.
     void Initialize(int& argc, char** argv);
     // The same with no options, named as the running program.
     void Initialize();
+
+    // False (the default): system colours and the toolkit's widgets use the
+    // classic light scheme. True: both follow the desktop's palette. Takes
+    // effect at once for the system colours and for the widgets created
+    // afterwards, so choose it before creating forms.
+    bool GetFollowDesktopPalette() const { return followDesktopPalette_; }
+    void SetFollowDesktopPalette(bool value);
 
     // The title of error reports; the Qt application's name until set.
     std::string GetTitle() const;
@@ -94,6 +109,7 @@ class TApplication : public TComponent {
     bool terminated_ = false;
     bool ownsQtApplication_ = false;
     bool initialized_ = false;
+    bool followDesktopPalette_ = false;
     std::function<void()> stopLoop_; // set while Run's loop runs
     TErrorReporter reporter_;
 };

@@ -325,6 +325,21 @@ void TCustomComboBox::ColorChanged() {
     SetBaseColor(ComboOf(*this), GetColor());
 }
 
+std::string TCustomComboBox::GetItemAccessibleName(int) const {
+    return {};
+}
+
+void TCustomComboBox::ItemAccessibleNamesChanged() {
+    for (int i = 0; i < ComboOf(*this)->count(); ++i)
+        ItemAccessibleNameChanged(i);
+}
+
+void TCustomComboBox::ItemAccessibleNameChanged(int index) {
+    const std::string name = GetItemAccessibleName(index);
+    ComboOf(*this)->setItemData(index, name.empty() ? QVariant() : QVariant(ToQString(name)),
+                                Qt::AccessibleTextRole);
+}
+
 void TCustomComboBox::UserSelected() {
     Click();
     Change();
@@ -338,6 +353,7 @@ void TCustomComboBox::ItemInserted(int index) {
     // Adding items selects nothing.
     if (noneSelected)
         combo->setCurrentIndex(-1);
+    ItemAccessibleNameChanged(index);
 }
 
 void TCustomComboBox::ItemsReset() {
@@ -348,6 +364,7 @@ void TCustomComboBox::ItemsReset() {
         SetSearchText(i);
     }
     combo->setCurrentIndex(-1);
+    ItemAccessibleNamesChanged();
 }
 
 void TCustomComboBox::SetSearchText(int index) {

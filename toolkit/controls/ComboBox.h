@@ -9,6 +9,8 @@
 // every visible item, with the canvas pointed at the item's surface and its
 // font and brush set from the control's Font and Color (highlight colours for
 // the selected item), and draws the focus rectangle after DrawItem returns.
+// Screen readers read each item by GetItemAccessibleName when that gives a
+// text, else by the item's text.
 #pragma once
 
 #include "toolkit/controls/WinControl.h"
@@ -106,11 +108,18 @@ class TCustomComboBox : public TWinControl {
     // Raises OnChange.
     virtual void Change();
 
+    // What a screen reader reads for item Index; empty: the item's text.
+    virtual std::string GetItemAccessibleName(int Index) const;
+
   protected:
     void ColorChanged() override;
     // A further text item Index answers to in the typed-prefix search, read
     // when the item is added; the default, empty, adds none.
     virtual std::string ItemSearchText(int Index) const;
+    // Hands the GetItemAccessibleName of every item, or of one, to the
+    // screen readers again.
+    void ItemAccessibleNamesChanged();
+    void ItemAccessibleNameChanged(int index);
 
   private:
     friend class TComboBoxItems;

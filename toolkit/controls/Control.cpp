@@ -1,5 +1,6 @@
 #include "toolkit/controls/Control.h"
 
+#include "toolkit/controls/Label.h"
 #include "toolkit/controls/WinControl.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
 }
 
 TControl::~TControl() {
+    for (TLabel* label : namingLabels_)
+        label->focusControl_ = nullptr;
     if (parent_)
         parent_->RemoveControl(this);
 }
@@ -85,6 +88,32 @@ void TControl::SetCursor(TCursor value) {
 
 void TControl::SetHint(const std::string& value) {
     hint_ = value;
+    AccessibleChanged();
+}
+
+void TControl::SetAccessibleName(const std::string& value) {
+    accessibleName_ = value;
+    AccessibleChanged();
+}
+
+void TControl::SetAccessibleDescription(const std::string& value) {
+    accessibleDescription_ = value;
+    AccessibleChanged();
+}
+
+std::string TControl::AccessibleNameText() const {
+    if (!accessibleName_.empty())
+        return accessibleName_;
+    for (const TLabel* label : namingLabels_)
+        if (std::string caption = label->DescribeForAccessibility(); !caption.empty())
+            return caption;
+    if (std::string shown = DescribeForAccessibility(); !shown.empty())
+        return shown;
+    return dynamic_cast<const TWinControl*>(this) ? std::string() : hint_;
+}
+
+std::string TControl::AccessibleDescriptionText() const {
+    return accessibleDescription_.empty() ? hint_ : accessibleDescription_;
 }
 
 void TControl::SetShowHint(bool value) {

@@ -17,6 +17,12 @@
 // counted (GetRepaintRequests) so that tests can observe it. Mouse events are
 // raised from real input by the toolkit through the virtual MouseDown, MouseUp,
 // MouseMove, Click and DblClick, whose defaults raise the On... events.
+//
+// Assistive technology (screen readers) reads every control, windowed or not,
+// by an accessible name and description: the stored AccessibleName and
+// AccessibleDescription when given, else the caption of a label whose
+// FocusControl the control is, else what the control shows in words
+// (DescribeForAccessibility, which a graphic control overrides), else its Hint.
 #pragma once
 
 #include "toolkit/controls/Component.h"
@@ -27,11 +33,21 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace qel {
 
+class TLabel;
 class TWinControl;
+
+// A number a control offers assistive technology, with its range.
+struct TAccessibleValue {
+    double current = 0;
+    double minimum = 0;
+    double maximum = 0;
+};
 
 enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
 enum TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
@@ -104,6 +120,21 @@ class TControl : public TComponent {
     // Whether a hint shows: ShowHint, or the parent's when ParentShowHint.
     bool HintShows() const;
 
+    const std::string& GetAccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(const std::string& value);
+    const std::string& GetAccessibleDescription() const { return accessibleDescription_; }
+    void SetAccessibleDescription(const std::string& value);
+    // What assistive technology reads (see the top of this file). The name
+    // is empty for a windowed control that leaves it to its native widget.
+    std::string AccessibleNameText() const;
+    // AccessibleDescription, else the Hint.
+    std::string AccessibleDescriptionText() const;
+    // What the control shows, in words, when no name is given: a label's
+    // caption, a panel's picture. Empty by default.
+    virtual std::string DescribeForAccessibility() const { return {}; }
+    // The number the control stands for, if it stands for one.
+    virtual std::optional<TAccessibleValue> GetAccessibleValue() const { return std::nullopt; }
+
     // Colour and font. A control whose ParentFont is true uses its parent's
     // font and follows it; assigning the font sets ParentFont to false. The
     // same holds for ParentColor and Color.
@@ -149,9 +180,13 @@ class TControl : public TComponent {
     void ParentFontChanged();
     void ParentColorChanged();
     void CountRepaintRequest() { ++repaintRequests_; }
+    // Tells assistive technology that the name, description, value or state
+    // may have changed.
+    virtual void AccessibleChanged() {}
 
   private:
     friend class TWinControl;
+    friend class TLabel;
 
     TWinControl* parent_ = nullptr;
     int left_ = 0;
@@ -163,6 +198,9 @@ class TControl : public TComponent {
     TAlign align_ = alNone;
     TCursor cursor_ = crDefault;
     std::string hint_;
+    std::string accessibleName_;
+    std::string accessibleDescription_;
+    std::vector<TLabel*> namingLabels_; // labels whose FocusControl this is
     bool showHint_ = false;
     bool parentShowHint_ = true;
     TColor color_ = clBtnFace;

@@ -1,5 +1,6 @@
 #include "toolkit/controls/GraphicControl.h"
 
+#include "toolkit/controls/Accessibility.h"
 #include "toolkit/controls/WinControl.h"
 
 namespace qel {
@@ -12,6 +13,12 @@ void TGraphicControl::Invalidate() {
     TControl::Invalidate();
     if (GetParent())
         GetParent()->InvalidateRect(GetBoundsRect());
+    // What a control shows is what it reads as.
+    AccessibleChanged();
+}
+
+void TGraphicControl::AccessibleChanged() {
+    NotifyAccessibleChange(*this);
 }
 
 void TGraphicControl::Update() {

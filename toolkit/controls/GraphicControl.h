@@ -29,6 +29,7 @@ class TGraphicControl : public TControl {
     virtual void Paint() {}
 
   protected:
+    void AccessibleChanged() override;
     void SetOpaque(bool value) { opaque_ = value; }
 
   private:

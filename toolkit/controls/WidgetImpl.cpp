@@ -1,6 +1,9 @@
 #include "toolkit/controls/WidgetImpl.h"
 
+#include "toolkit/controls/Accessibility.h"
 #include "toolkit/controls/GraphicControl.h"
+#include "toolkit/controls/Label.h"
+#include "toolkit/controls/SystemPalette.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -8,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QShortcutEvent>
 #include <QToolTip>
 
 #include <algorithm>
@@ -114,6 +118,7 @@ class TEventBridge final : public QObject {
     TControl* HitTest(int x, int y) const;
     void Mouse(QMouseEvent* e);
     bool ToolTip(QHelpEvent* e);
+    bool Mnemonic(QShortcutEvent* e);
 
     TWidgetImpl& impl_;
 };
@@ -135,6 +140,8 @@ bool TEventBridge::Handle(QEvent* event) {
         return false;
     case QEvent::ToolTip:
         return ToolTip(static_cast<QHelpEvent*>(event));
+    case QEvent::Shortcut:
+        return Mnemonic(static_cast<QShortcutEvent*>(event));
     default:
         return false;
     }
@@ -235,9 +242,22 @@ bool TEventBridge::ToolTip(QHelpEvent* e) {
     return true;
 }
 
+bool TEventBridge::Mnemonic(QShortcutEvent* e) {
+    const TWinControl& host = impl_.control;
+    for (int i = 0; i < host.GetControlCount(); ++i)
+        if (auto* label = dynamic_cast<TLabel*>(host.GetControl(i));
+            label && label->GetMnemonicShortcut() == e->shortcutId()) {
+            label->MnemonicPressed();
+            return true;
+        }
+    return false;
+}
+
 TWidgetImpl::TWidgetImpl(TWinControl& owner, QWidget* w) : control(owner), widget(w) {
     w->setMouseTracking(true);
+    ApplyToolkitPalette(w);
     bridge_ = new TEventBridge(*this, w);
+    AttachAccessibility(w);
 }
 
 TWidgetImpl::~TWidgetImpl() {

@@ -1,5 +1,6 @@
 #include "toolkit/controls/WinControl.h"
 
+#include "toolkit/controls/Accessibility.h"
 #include "toolkit/controls/GraphicControl.h"
 #include "toolkit/controls/WidgetImpl.h"
 
@@ -63,6 +64,7 @@ void TWinControl::SetWidgetImpl(std::unique_ptr<TWidgetImpl> impl) {
         w->setVisible(GetVisible());
     FontChanged();
     ColorChanged();
+    AccessibleChanged();
 }
 
 void TWinControl::InsertControl(TControl* c) {
@@ -85,6 +87,7 @@ void TWinControl::RemoveControl(TControl* c) {
     if (it == controls_.rend())
         return;
     controls_.erase(std::next(it).base());
+    ForgetAccessible(*c);
     c->parent_ = nullptr;
     if (impl_ && impl_->mouseTarget == c) {
         impl_->mouseTarget = nullptr;
@@ -173,6 +176,10 @@ void TWinControl::RepaintRect(const TRect& r) {
         if (!area.isEmpty())
             w->repaint(area);
     }
+}
+
+void TWinControl::AccessibleChanged() {
+    UpdateAccessibleText(*this);
 }
 
 void TWinControl::FontChanged() {

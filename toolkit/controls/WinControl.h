@@ -68,6 +68,7 @@ class TWinControl : public TControl {
     // Called once by a toolkit subclass's constructor to create its widget;
     // replaces the plain container widget that TWinControl starts with.
     void SetWidgetImpl(std::unique_ptr<TWidgetImpl> impl);
+    void AccessibleChanged() override;
     void FontChanged() override;
     void ColorChanged() override;
     void BoundsChanged() override;

@@ -64,7 +64,9 @@ struct TPixelSurface {
 
 class TCanvas {
   public:
-    TCanvas() = default;
+    // Black text on the white brush, legible whichever palette the system
+    // colours follow.
+    TCanvas() { font_.SetColor(clBlack); }
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 

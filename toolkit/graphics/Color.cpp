@@ -12,58 +12,59 @@ namespace {
 struct NamedColor {
     TColor value;
     std::string_view name;
+    std::string_view readable; // what a listener hears
 };
 
 // Every colour constant of the toolkit, in the order of the standard colour
 // table, so that a value shared by two names would take the first.
 constexpr std::array<NamedColor, 47> kNamedColors{{
-    {clBlack, "clBlack"},
-    {clMaroon, "clMaroon"},
-    {clGreen, "clGreen"},
-    {clOlive, "clOlive"},
-    {clNavy, "clNavy"},
-    {clPurple, "clPurple"},
-    {clTeal, "clTeal"},
-    {clGray, "clGray"},
-    {clSilver, "clSilver"},
-    {clRed, "clRed"},
-    {clLime, "clLime"},
-    {clYellow, "clYellow"},
-    {clBlue, "clBlue"},
-    {clFuchsia, "clFuchsia"},
-    {clAqua, "clAqua"},
-    {clWhite, "clWhite"},
-    {clMoneyGreen, "clMoneyGreen"},
-    {clSkyBlue, "clSkyBlue"},
-    {clCream, "clCream"},
-    {clMedGray, "clMedGray"},
-    {clActiveBorder, "clActiveBorder"},
-    {clActiveCaption, "clActiveCaption"},
-    {clAppWorkSpace, "clAppWorkSpace"},
-    {clBackground, "clBackground"},
-    {clBtnFace, "clBtnFace"},
-    {clBtnHighlight, "clBtnHighlight"},
-    {clBtnShadow, "clBtnShadow"},
-    {clBtnText, "clBtnText"},
-    {clCaptionText, "clCaptionText"},
-    {clDefault, "clDefault"},
-    {clGrayText, "clGrayText"},
-    {clHighlight, "clHighlight"},
-    {clHighlightText, "clHighlightText"},
-    {clInactiveBorder, "clInactiveBorder"},
-    {clInactiveCaption, "clInactiveCaption"},
-    {clInactiveCaptionText, "clInactiveCaptionText"},
-    {clInfoBk, "clInfoBk"},
-    {clInfoText, "clInfoText"},
-    {clMenu, "clMenu"},
-    {clMenuText, "clMenuText"},
-    {clNone, "clNone"},
-    {clScrollBar, "clScrollBar"},
-    {cl3DDkShadow, "cl3DDkShadow"},
-    {cl3DLight, "cl3DLight"},
-    {clWindow, "clWindow"},
-    {clWindowFrame, "clWindowFrame"},
-    {clWindowText, "clWindowText"},
+    {clBlack, "clBlack", "Black"},
+    {clMaroon, "clMaroon", "Maroon"},
+    {clGreen, "clGreen", "Green"},
+    {clOlive, "clOlive", "Olive"},
+    {clNavy, "clNavy", "Navy"},
+    {clPurple, "clPurple", "Purple"},
+    {clTeal, "clTeal", "Teal"},
+    {clGray, "clGray", "Grey"},
+    {clSilver, "clSilver", "Silver"},
+    {clRed, "clRed", "Red"},
+    {clLime, "clLime", "Lime"},
+    {clYellow, "clYellow", "Yellow"},
+    {clBlue, "clBlue", "Blue"},
+    {clFuchsia, "clFuchsia", "Fuchsia"},
+    {clAqua, "clAqua", "Aqua"},
+    {clWhite, "clWhite", "White"},
+    {clMoneyGreen, "clMoneyGreen", "Money green"},
+    {clSkyBlue, "clSkyBlue", "Sky blue"},
+    {clCream, "clCream", "Cream"},
+    {clMedGray, "clMedGray", "Medium grey"},
+    {clActiveBorder, "clActiveBorder", "Active window border"},
+    {clActiveCaption, "clActiveCaption", "Active title bar"},
+    {clAppWorkSpace, "clAppWorkSpace", "Application workspace"},
+    {clBackground, "clBackground", "Desktop background"},
+    {clBtnFace, "clBtnFace", "Button face"},
+    {clBtnHighlight, "clBtnHighlight", "Button highlight"},
+    {clBtnShadow, "clBtnShadow", "Button shadow"},
+    {clBtnText, "clBtnText", "Button text"},
+    {clCaptionText, "clCaptionText", "Title bar text"},
+    {clDefault, "clDefault", "Default colour"},
+    {clGrayText, "clGrayText", "Disabled text"},
+    {clHighlight, "clHighlight", "Selection background"},
+    {clHighlightText, "clHighlightText", "Selected text"},
+    {clInactiveBorder, "clInactiveBorder", "Inactive window border"},
+    {clInactiveCaption, "clInactiveCaption", "Inactive title bar"},
+    {clInactiveCaptionText, "clInactiveCaptionText", "Inactive title bar text"},
+    {clInfoBk, "clInfoBk", "Tooltip background"},
+    {clInfoText, "clInfoText", "Tooltip text"},
+    {clMenu, "clMenu", "Menu background"},
+    {clMenuText, "clMenuText", "Menu text"},
+    {clNone, "clNone", "No colour"},
+    {clScrollBar, "clScrollBar", "Scroll bar"},
+    {cl3DDkShadow, "cl3DDkShadow", "3-D dark shadow"},
+    {cl3DLight, "cl3DLight", "3-D light"},
+    {clWindow, "clWindow", "Window background"},
+    {clWindowFrame, "clWindowFrame", "Window frame"},
+    {clWindowText, "clWindowText", "Window text"},
 }};
 
 // The classic desktop scheme, indexed by system colour number; used when no
@@ -124,6 +125,17 @@ std::string ColorToString(TColor color) {
             return std::string(named.name);
     char text[10];
     std::snprintf(text, sizeof text, "$%08X", static_cast<unsigned>(color));
+    return text;
+}
+
+std::string ColorToReadableName(TColor color) {
+    for (const NamedColor& named : kNamedColors)
+        if (named.value == color)
+            return std::string(named.readable);
+    const auto rgb = static_cast<unsigned>(ColorToRGB(color));
+    char text[8];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", rgb & 0xFFu, (rgb >> 8) & 0xFFu,
+                  (rgb >> 16) & 0xFFu);
     return text;
 }
 

@@ -4,6 +4,15 @@
 // high byte is 0x80 names a system colour (low byte = system colour index 0..30),
 // resolved to its current RGB value by ColorToRGB. clDefault and clNone are two
 // special values that ColorToRGB leaves alone.
+//
+// Which palette the system colours follow is one rule for the whole toolkit:
+// without a resolver they are the classic light scheme (white windows, silver
+// button faces, black text), whatever the desktop's theme, so that a layout
+// which fixes some of its colours (clBlack text on a clBtnFace form) looks as
+// designed under a dark desktop too. An application opts in to the desktop's
+// palette (TApplication::SetFollowDesktopPalette), which installs a resolver.
+// A fresh canvas pairs its white brush with black text, so that text drawn
+// with its defaults reads under either.
 #pragma once
 
 #include <cstdint>
@@ -86,13 +95,18 @@ TColor ColorToRGB(TColor color);
 // value in eight upper-case hexadecimal digits ("$00123456").
 std::string ColorToString(TColor color);
 
+// A name a listener understands, for screen readers: "Yellow", "Button face";
+// a colour that is no constant of the toolkit reads as its current RGB value
+// in the web's notation, red first ("#FF8000").
+std::string ColorToReadableName(TColor color);
+
 // The constant named by an identifier ("clYellow", in any letter case), if
 // there is one.
 std::optional<TColor> IdentToColor(std::string_view ident);
 
 // Where system colours come from. Without a resolver (no application object)
-// ColorToRGB uses a fixed classic table; the application installs one that
-// reads the running desktop's palette. Pass an empty function to go back. Only
+// ColorToRGB uses a fixed classic table; an application that follows the
+// desktop's palette installs one that reads it. Pass an empty function to go back. Only
 // the low 24 bits of what the resolver returns are used.
 using TSystemColorResolver = std::function<TColor(int index)>;
 void SetSystemColorResolver(TSystemColorResolver resolver);

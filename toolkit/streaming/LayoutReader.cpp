@@ -72,9 +72,10 @@ class TLayoutLoad {
                 stored.value.items.size() > std::size_t(MaxLayoutListItems))
                 throw ELayoutError(stored.line, "more than " + std::to_string(MaxLayoutListItems) +
                                                     " items in " + stored.name);
-            if (property->IsEvent()) {
+            if (property->IsEvent() || property->IsReference()) {
                 Guard(stored.line, [&] { property->Validate(stored.value, &root_); });
-                events_.push_back({&target, property, &stored});
+                (property->IsEvent() ? events_ : references_)
+                    .push_back({&target, property, &stored});
             } else {
                 Guard(stored.line, [&] { property->Apply(target, stored.value, &root_); });
             }
@@ -120,6 +121,9 @@ class TLayoutLoad {
     }
 
     void Finish() {
+        // References may name components stored after them.
+        for (const auto& r : references_)
+            Guard(r.stored->line, [&] { r.property->Apply(*r.target, r.stored->value, &root_); });
         Guard(rootLine_, [&] {
             root_.Loaded();
             root_.SetLoading(false);
@@ -151,6 +155,7 @@ class TLayoutLoad {
     int rootLine_ = 0;
     std::vector<TCreated> created_;
     std::vector<TPendingEvent> events_;
+    std::vector<TPendingEvent> references_;
 };
 
 } // namespace

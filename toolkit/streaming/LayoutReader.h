@@ -5,10 +5,11 @@
 // root and placed on the enclosing object, which must be a windowed control
 // (or the root) when they are controls. While reading, every component and the
 // root carry csLoading, and the stored properties are applied in file order
-// through their setters. Then Loaded runs for the root and every created
-// component in creation order, and last the events are bound to the root's
-// handlers (TComponent::RegisterMethod), so that no handler can run while the
-// layout is loading.
+// through their setters, except references to other components (a label's
+// FocusControl), which are applied once every component exists. Then Loaded
+// runs for the root and every created component in creation order, and last
+// the events are bound to the root's handlers (TComponent::RegisterMethod), so
+// that no handler can run while the layout is loading.
 //
 // Any fault (syntax, unknown class, property or handler, a bad value, a setter
 // that throws) raises ELayoutError naming the line, and destroys every

@@ -169,4 +169,15 @@ const std::any& FindHandler(const TLayoutValue& v, TComponent* root, const std::
     return *handler;
 }
 
+TComponent& FindReferenced(const TLayoutValue& v, TComponent* root, const std::string& property) {
+    if (v.kind != TLayoutValue::Kind::Identifier)
+        Refuse(property, "a component's name", v);
+    TComponent* found = nullptr;
+    if (root)
+        found = root->FindComponent(v.text);
+    if (!found)
+        throw EPropertyError(property + ": no component named '" + v.text + "'");
+    return *found;
+}
+
 } // namespace qel::detail

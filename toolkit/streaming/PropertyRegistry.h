@@ -60,6 +60,9 @@ class TPropertyInfo {
     virtual ~TPropertyInfo() = default;
     const std::string& GetName() const { return name_; }
     virtual bool IsEvent() const { return false; }
+    // A reference to another component, which a reader applies once every
+    // component of the layout exists.
+    virtual bool IsReference() const { return false; }
 
     // Throws EPropertyError when Apply would refuse the value, without applying
     // it. Lets a reader check event bindings before it binds any.
@@ -227,6 +230,43 @@ template <class C, class E> class TEventProperty final : public TPropertyInfo {
     E C::*member_;
 };
 
+// A component of root (or root itself) named by an identifier value.
+TComponent& FindReferenced(const TLayoutValue& v, TComponent* root, const std::string& property);
+
+template <class C, class T> class TReferenceProperty final : public TPropertyInfo {
+  public:
+    using Getter = std::function<T*(const C&)>;
+    using Setter = std::function<void(C&, T*)>;
+
+    TReferenceProperty(std::string name, Getter get, Setter set)
+        : TPropertyInfo(std::move(name)), get_(std::move(get)), set_(std::move(set)) {}
+    bool IsReference() const override { return true; }
+    void Validate(const TLayoutValue& value, TComponent*) const override {
+        if (value.kind != TLayoutValue::Kind::Identifier)
+            throw EPropertyError(GetName() + ": a component's name is expected");
+    }
+    void Apply(TComponent& target, const TLayoutValue& value, TComponent* root) const override {
+        Validate(value, root);
+        auto* referenced = dynamic_cast<T*>(&FindReferenced(value, root, GetName()));
+        if (!referenced)
+            throw EPropertyError(GetName() + ": '" + value.text + "' cannot be referred to here");
+        set_(static_cast<C&>(target), referenced);
+    }
+    TLayoutValue Read(const TComponent& target) const override {
+        const T* referenced = get_(static_cast<const C&>(target));
+        return TLayoutValue::Ident(referenced ? referenced->GetName() : std::string());
+    }
+    // A reference to a component without a name cannot be written.
+    bool IsStored(const TComponent& target) const override {
+        const T* referenced = get_(static_cast<const C&>(target));
+        return referenced && !referenced->GetName().empty();
+    }
+
+  private:
+    Getter get_;
+    Setter set_;
+};
+
 } // namespace detail
 
 template <class C> class TClassBuilder {
@@ -357,6 +397,14 @@ template <class C> class TClassBuilder {
             [](C& c, bool v) { c.SetShowHint(v); }, &detail::ToBool,
             [](const bool& v) { return detail::FromBool(v); }, {},
             [](const C& c) { return !c.GetParentShowHint(); });
+    }
+    // A reference to another component of the same layout, stored as its name.
+    template <class T>
+    TClassBuilder& Reference(std::string name, std::function<T*(const C&)> get,
+                             std::function<void(C&, T*)> set) {
+        props_.push_back(std::make_shared<detail::TReferenceProperty<C, T>>(
+            std::move(name), std::move(get), std::move(set)));
+        return *this;
     }
     template <class E> TClassBuilder& Event(std::string name, E C::*member) {
         props_.push_back(std::make_shared<detail::TEventProperty<C, E>>(std::move(name), member));

@@ -80,6 +80,12 @@ void RegisterBases() {
         .String(
             "Hint", [](const TControl& c) { return c.GetHint(); },
             [](TControl& c, std::string v) { c.SetHint(v); }, std::string())
+        .String(
+            "AccessibleName", [](const TControl& c) { return c.GetAccessibleName(); },
+            [](TControl& c, std::string v) { c.SetAccessibleName(v); }, std::string())
+        .String(
+            "AccessibleDescription", [](const TControl& c) { return c.GetAccessibleDescription(); },
+            [](TControl& c, std::string v) { c.SetAccessibleDescription(v); }, std::string())
         .Register();
     TClassBuilder<TGraphicControl>("TGraphicControl", "TControl", false).Register();
     TClassBuilder<TWinControl>("TWinControl", "TControl", false)
@@ -133,7 +139,9 @@ void RegisterGraphicControls() {
         .Color("Color", &TLabel::GetColor, &TLabel::SetColor, clBtnFace)
         .Font()
         .Boolean("ParentFont", &TLabel::GetParentFont, &TLabel::SetParentFont, true)
+        .Boolean("ShowAccelChar", &TLabel::GetShowAccelChar, &TLabel::SetShowAccelChar, true)
         .Boolean("Transparent", &TLabel::GetTransparent, &TLabel::SetTransparent, false)
+        .Reference<TWinControl>("FocusControl", &TLabel::GetFocusControl, &TLabel::SetFocusControl)
         .Event<TNotifyEvent>("OnClick", &TLabel::OnClick)
         .Event<TNotifyEvent>("OnDblClick", &TLabel::OnDblClick)
         .Register();
@@ -145,6 +153,9 @@ void RegisterGraphicControls() {
         .String("Caption", &TSpeedButton::GetCaption, &TSpeedButton::SetCaption, std::string())
         .Boolean("Flat", &TSpeedButton::GetFlat, &TSpeedButton::SetFlat, false)
         .Binary("Glyph", &GlyphBytes<TSpeedButton>, &SetGlyphBytes<TSpeedButton>)
+        .Boolean("ParentShowHint", &TSpeedButton::GetParentShowHint,
+                 &TSpeedButton::SetParentShowHint, true)
+        .ShowHint()
         .Event<TNotifyEvent>("OnClick", &TSpeedButton::OnClick)
         .Register();
 }
