@@ -28,7 +28,7 @@ const std::vector<std::string> comboStyleNames = {"csDropDown", "csSimple", "csD
 std::shared_ptr<const TPropertyInfo> TagProperty() {
     using TTag = detail::TValueProperty<TComponent, std::intptr_t>;
     return std::make_shared<TTag>(
-        "Tag", [](const TComponent& c) { return c.GetTag(); },
+        "Tag", TPropertyType{"Integer", {}, {}}, [](const TComponent& c) { return c.GetTag(); },
         [](TComponent& c, std::intptr_t v) { c.SetTag(v); },
         [](const TLayoutValue& v, const std::string& p) {
             if (v.kind != TLayoutValue::Kind::Integer)
@@ -62,13 +62,16 @@ template <class C> void SetGlyphBytes(C& c, std::vector<std::uint8_t> bytes) {
     c.SetGlyph(glyph);
 }
 
+// A control's size setters take a negative size as 0.
+constexpr TPropertyType::TRange sizeRange = {0, std::numeric_limits<int>::max()};
+
 void RegisterBases() {
     TClassBuilder<TComponent>("TComponent", "", false).Custom(TagProperty()).Register();
     TClassBuilder<TControl>("TControl", "TComponent", false)
         .Integer("Left", &TControl::GetLeft, &TControl::SetLeft)
         .Integer("Top", &TControl::GetTop, &TControl::SetTop)
-        .Integer("Width", &TControl::GetWidth, &TControl::SetWidth)
-        .Integer("Height", &TControl::GetHeight, &TControl::SetHeight)
+        .Integer("Width", &TControl::GetWidth, &TControl::SetWidth, {}, sizeRange)
+        .Integer("Height", &TControl::GetHeight, &TControl::SetHeight, {}, sizeRange)
         .Integer(
             "Cursor", [](const TControl& c) { return int(c.GetCursor()); }, &SetCursorChecked,
             int(crDefault))
