@@ -20,9 +20,10 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME ${qel_runtime_package})
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_DEV_PACKAGE_NAME libqel-dev)
 set(CPACK_DEBIAN_DEV_PACKAGE_SECTION libdevel)
-# The CMake package finds Qt 6 Widgets, so the development files need Qt's.
+# The CMake package finds Qt 6 Widgets and libpng (which a static build of
+# the toolkit links), so the development files need theirs.
 set(CPACK_DEBIAN_DEV_PACKAGE_DEPENDS
-    "${qel_runtime_package} (= ${PROJECT_VERSION}), qt6-base-dev")
+    "${qel_runtime_package} (= ${PROJECT_VERSION}), qt6-base-dev, libpng-dev")
 set(CPACK_COMPONENT_RUNTIME_DESCRIPTION
     "Gradient panel, colour selector and numeric field components (runtime)")
 set(CPACK_COMPONENT_DEV_DESCRIPTION

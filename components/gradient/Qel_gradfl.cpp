@@ -9,6 +9,13 @@
 
 namespace qel {
 
+namespace {
+
+constexpr int MinNrColors = 1;
+constexpr int MaxNrColors = 255;
+
+} // namespace
+
 TGradFill::TGradFill(TComponent* AOwner) : TGraphicControl(AOwner) {
     // The fields already hold their starting values; only the size goes through
     // the toolkit.
@@ -58,7 +65,7 @@ void TGradFill::SetGridMode(TGridMode value) {
 }
 
 void TGradFill::SetNrColors(int value) {
-    nrColors_ = std::clamp(value, 1, 255);
+    nrColors_ = std::clamp(value, MinNrColors, MaxNrColors);
     Invalidate();
 }
 
@@ -119,7 +126,8 @@ void RegisterGradFillClass() {
         .Color("GridColor", &TGradFill::GetGridColor, &TGradFill::SetGridColor)
         .Enum<TGridMode>("GridMode", &TGradFill::GetGridMode, &TGradFill::SetGridMode,
                          {"gmNone", "gmHoriz", "gmVert", "gmBoth"})
-        .Integer("NrColors", &TGradFill::GetNrColors, &TGradFill::SetNrColors, 16)
+        .Integer("NrColors", &TGradFill::GetNrColors, &TGradFill::SetNrColors, 16,
+                 TPropertyType::TRange{MinNrColors, MaxNrColors})
         .Enum<TAlign>("Align", &TGradFill::GetAlign, &TGradFill::SetAlign,
                       {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}, alNone)
         .Boolean("ParentShowHint", &TGradFill::GetParentShowHint, &TGradFill::SetParentShowHint,

@@ -8,6 +8,12 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace qel {
 namespace {
@@ -152,6 +158,69 @@ TEST_F(BitmapFileTest, EmptyBitmapIsRefused) {
     TBitmap empty;
     EXPECT_THROW(empty.SaveToFile((dir / "empty.png").string()), std::runtime_error);
     EXPECT_FALSE(std::filesystem::exists(dir / "empty.png"));
+}
+
+std::string FileBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(BitmapFileTest, NamesAreUsedAsTheirBytes) {
+    // Not UTF-8, and a valid name all the same.
+    const std::filesystem::path file = dir / "x\xe9.png";
+    bitmap.SaveToFile(file.string());
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
+                            std::filesystem::directory_iterator()),
+              1);
+    QImage image;
+    ASSERT_TRUE(image.loadFromData(QByteArray::fromStdString(FileBytes(file)), "PNG"));
+    EXPECT_EQ(image.pixel(0, 0), 0xFF996633u);
+}
+
+TEST_F(BitmapFileTest, SavingToADescriptorGivesTheBytesOfTheFile) {
+    for (const char* name : {"image.png", "image.ppm"}) {
+        SCOPED_TRACE(name);
+        bitmap.SaveToFile((dir / name).string());
+        const std::filesystem::path copy = dir / "copy";
+        const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(fd, 0);
+        bitmap.SaveToDescriptor(fd, std::string(name).ends_with(".ppm") ? TImageFormat::Ppm
+                                                                       : TImageFormat::Png);
+        ::close(fd);
+        EXPECT_EQ(FileBytes(copy), FileBytes(dir / name));
+    }
+}
+
+TEST_F(BitmapFileTest, AFullDeviceGivesTheReasonAndIsNotRemoved) {
+    // A node of the full device of its own, so that nothing outside the test
+    // directory is at stake.
+    const std::filesystem::path full = dir / "full.png";
+    if (::mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+        GTEST_SKIP() << "cannot make a device node here";
+    for (const bool toFile : {true, false}) {
+        SCOPED_TRACE(toFile ? "SaveToFile" : "SaveToDescriptor");
+        try {
+            if (toFile) {
+                bitmap.SaveToFile(full.string());
+            } else {
+                const int fd = ::open(full.c_str(), O_WRONLY);
+                ASSERT_GE(fd, 0);
+                struct Closer {
+                    int fd;
+                    ~Closer() { ::close(fd); }
+                } closer{fd};
+                bitmap.SaveToDescriptor(fd, TImageFormat::Ppm);
+            }
+            ADD_FAILURE() << "the full device took the image";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("No space left on device"), std::string::npos)
+                << e.what();
+        }
+        struct stat info {};
+        ASSERT_EQ(::lstat(full.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISCHR(info.st_mode));
+    }
 }
 
 class DrawTest : public ::testing::Test {

@@ -3,11 +3,17 @@
 // assignments, and every refusal must exit 2, say why on one line and leave
 // no file behind.
 #include "components/gradient/Qel_gradfl.h"
+#include "toolkit/controls/Control.h"
+#include "qel/Version.h"
 #include "toolkit/graphics/Bitmap.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,8 +22,17 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace qel;
 namespace fs = std::filesystem;
@@ -95,8 +110,8 @@ std::unique_ptr<TBitmap> Reference(const std::function<void(TGradFill&)>& config
 }
 
 // Binary PPM as the program writes it: "P6\n<w> <h>\n255\n" then RGB bytes.
-std::unique_ptr<TBitmap> ReadPpm(const fs::path& p) {
-    std::istringstream in(ReadText(p));
+std::unique_ptr<TBitmap> PpmFromBytes(const std::string& bytes) {
+    std::istringstream in(bytes);
     std::string magic;
     int w = 0, h = 0, maxValue = 0;
     in >> magic >> w >> h >> maxValue;
@@ -116,9 +131,13 @@ std::unique_ptr<TBitmap> ReadPpm(const fs::path& p) {
     return in.peek() == EOF ? std::move(b) : nullptr;
 }
 
-std::unique_ptr<TBitmap> ReadPng(const fs::path& p) {
+std::unique_ptr<TBitmap> ReadPpm(const fs::path& p) {
+    return PpmFromBytes(ReadText(p));
+}
+
+std::unique_ptr<TBitmap> PngFromBytes(const std::string& bytes) {
     QImage image;
-    if (!image.load(QString::fromStdString(p.string()), "PNG"))
+    if (!image.loadFromData(QByteArray::fromStdString(bytes), "PNG"))
         return nullptr;
     auto b = std::make_unique<TBitmap>();
     b->SetWidth(image.width());
@@ -129,6 +148,11 @@ std::unique_ptr<TBitmap> ReadPng(const fs::path& p) {
             b->GetCanvas().SetPixel(x, y, qRed(c) | qGreen(c) << 8 | qBlue(c) << 16);
         }
     return b;
+}
+
+// Read as bytes, so that a name which is not UTF-8 reaches the file.
+std::unique_ptr<TBitmap> ReadPng(const fs::path& p) {
+    return PngFromBytes(ReadText(p));
 }
 
 void ExpectSameImage(const TBitmap* got, const TBitmap& want) {
@@ -242,6 +266,18 @@ TEST_F(GradfillRender, RefusalsExitTwoWithOneLineAndNoFile) {
         {{"-o", (dir_ / "taken.png").string()}, "taken.png"},
         {{"Width=0", "-o", out}, "out.png"},
         {{"Width=100000", "Height=100000", "-o", out}, "100000"},
+        {{"Width=0", "-o", (dir_ / "out.ppm").string()}, "at least 1 x 1"},
+        // Enumerations take their names only, whatever the number.
+        {{"FillType=99", "-o", out}, "gtRect"},
+        {{"FillType=0", "-o", out}, "gtHoriz"},
+        {{"GridMode=3", "-o", out}, "gmBoth"},
+        {{"ColorFirst=#FF00", "-o", out}, "#RRGGBB"},
+        {{"ColorFirst=#GG0000", "-o", out}, "#RRGGBB"},
+        {{"-o", (dir_ / "x.jpg").string()}, "x.jpg"},
+        {{"-o", (dir_ / "image").string()}, "--format"},
+        {{"--format", "ppm", "-o", out}, "--format"},
+        {{"--format", "gif", "-o", out}, "gif"},
+        {{"--format"}, "--format"},
     };
     for (const Case& c : cases) {
         std::string joined;
@@ -256,4 +292,278 @@ TEST_F(GradfillRender, RefusalsExitTwoWithOneLineAndNoFile) {
         EXPECT_EQ(FilesLeft(), std::vector<std::string>{"taken.png"});
         EXPECT_TRUE(fs::is_empty(dir_ / "taken.png"));
     }
+}
+
+namespace {
+
+// The program started directly, with the default action for the signals a
+// test runner may have set to be ignored, and its output thrown away.
+pid_t Spawn(const std::vector<std::string>& args) {
+    std::vector<std::string> all = {GRADFILL_RENDER};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& a : all)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaults, mask;
+    sigemptyset(&defaults);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+        sigaddset(&defaults, signal);
+    sigemptyset(&mask);
+    posix_spawnattr_setsigdefault(&attributes, &defaults);
+    posix_spawnattr_setsigmask(&attributes, &mask);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    const int error = posix_spawn(&pid, argv[0], &files, &attributes, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    posix_spawnattr_destroy(&attributes);
+    return error == 0 ? pid : -1;
+}
+
+// Everything the child writes into the FIFO read end fd, until the child has
+// ended. The end was opened without waiting for a writer, so a child that
+// never opens the FIFO cannot hang the test.
+std::string DrainUntilExit(int fd, pid_t pid, int& status) {
+    std::string bytes;
+    char buffer[65536];
+    bool ended = false;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n > 0) {
+            bytes.append(buffer, std::size_t(n));
+            continue;
+        }
+        if (ended)
+            return bytes;
+        pollfd ready{fd, POLLIN, 0};
+        ::poll(&ready, 1, 20);
+        ended = ::waitpid(pid, &status, WNOHANG) == pid;
+    }
+}
+
+bool MakeDevice(const fs::path& p, unsigned minor) {
+    // Of its own, inside the test directory (1, 3 is the null device and 1, 7
+    // the full one), so that nothing outside is at stake.
+    return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, minor)) == 0;
+}
+
+bool IsCharacterDevice(const fs::path& p) {
+    struct stat info {};
+    return ::lstat(p.c_str(), &info) == 0 && S_ISCHR(info.st_mode);
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> names) {
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace
+
+TEST_F(GradfillRender, StandardOutputTakesPngOrTheFormatGiven) {
+    const RunResult png = Run({"Width=9", "Height=4", "FillType=gtVert", "-o", "-"});
+    ASSERT_EQ(png.status, 0) << png.err;
+    const auto want = Reference([](TGradFill& f) {
+        f.SetWidth(9);
+        f.SetHeight(4);
+        f.SetFillType(gtVert);
+    });
+    ExpectSameImage(PngFromBytes(png.out).get(), *want);
+    const RunResult ppm =
+        Run({"Width=9", "Height=4", "FillType=gtVert", "--format", "ppm", "-o", "-"});
+    ASSERT_EQ(ppm.status, 0) << ppm.err;
+    ExpectSameImage(PpmFromBytes(ppm.out).get(), *want);
+    const RunResult named = Run({"--format", "ppm", "-o", (dir_ / "image.PPM").string()});
+    EXPECT_EQ(named.status, 0) << named.err;
+    EXPECT_EQ(FilesLeft(), std::vector<std::string>{"image.PPM"});
+}
+
+TEST_F(GradfillRender, WebColoursAreRedFirst) {
+    const auto file = dir_ / "web.ppm";
+    ASSERT_EQ(Run({"Width=6", "Height=6", "GridMode=gmBoth", "ColorFirst=#FF0000",
+                   "ColorLast=#0000ff", "GridColor=#00FF00", "-o", file.string()})
+                  .status,
+              0);
+    ExpectSameImage(ReadPpm(file).get(), *Reference([](TGradFill& f) {
+                        f.SetWidth(6);
+                        f.SetHeight(6);
+                        f.SetGridMode(gmBoth);
+                        f.SetColorFirst(clRed);
+                        f.SetColorLast(clBlue);
+                        f.SetGridColor(clLime);
+                    }));
+}
+
+TEST_F(GradfillRender, VersionAndListComeFromTheBuild) {
+    const RunResult version = Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "gradfill-render " QEL_VERSION_STRING "\n");
+
+    const RunResult list = Run({"--list"});
+    ASSERT_EQ(list.status, 0) << list.err;
+    const auto line = [&](const std::string& name) {
+        std::istringstream in(list.out);
+        for (std::string l; std::getline(in, l);)
+            if (l.starts_with(name + " "))
+                return l;
+        return std::string();
+    };
+    for (const char* name : {"Width", "Height", "ColorFlipped", "ColorFirst", "ColorLast",
+                             "FillType", "FrameStyle", "GridColor", "GridMode", "NrColors"})
+        EXPECT_NE(line(name), "") << name << " missing from:\n" << list.out;
+    EXPECT_NE(line("FillType").find("gtHoriz "), std::string::npos) << line("FillType");
+    EXPECT_NE(line("FillType").find("gtHoriz, gtVert, gtMidBandHoriz, gtMidBandVert, "
+                                    "gtEllipticFull, gtEllipticFit, gtRadial, gtDiagGrid, gtRect"),
+              std::string::npos)
+        << line("FillType");
+    EXPECT_NE(line("GridMode").find("gmNone, gmHoriz, gmVert, gmBoth"), std::string::npos);
+    EXPECT_NE(line("NrColors").find(" 16 "), std::string::npos) << line("NrColors");
+    EXPECT_NE(line("NrColors").find("1..255"), std::string::npos) << line("NrColors");
+    EXPECT_NE(line("Width").find(" 121 "), std::string::npos) << line("Width");
+    EXPECT_NE(line("ColorFirst").find("clMaroon"), std::string::npos) << line("ColorFirst");
+    EXPECT_NE(line("ColorFirst").find("#RRGGBB"), std::string::npos) << line("ColorFirst");
+    EXPECT_NE(line("ColorFlipped").find("True, False"), std::string::npos);
+    EXPECT_EQ(line("OnPaint"), "");
+    EXPECT_TRUE(FilesLeft().empty());
+}
+
+TEST_F(GradfillRender, ALinkIsFollowedAndStaysALink) {
+    const auto real = dir_ / "real.ppm";
+    ASSERT_EQ(Run({"Width=2", "Height=2", "-o", real.string()}).status, 0);
+    fs::create_symlink("real.ppm", dir_ / "link.ppm");
+    // A link to a file still to be made makes that file.
+    fs::create_symlink("made.ppm", dir_ / "dangling.ppm");
+    for (const char* link : {"link.ppm", "dangling.ppm"}) {
+        const RunResult r = Run({"Width=3", "Height=5", "-o", (dir_ / link).string()});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(fs::is_symlink(dir_ / link)) << link;
+    }
+    const auto want = Reference([](TGradFill& f) {
+        f.SetWidth(3);
+        f.SetHeight(5);
+    });
+    ExpectSameImage(ReadPpm(real).get(), *want);
+    ExpectSameImage(ReadPpm(dir_ / "made.ppm").get(), *want);
+    EXPECT_EQ(Sorted(FilesLeft()),
+              (std::vector<std::string>{"dangling.ppm", "link.ppm", "made.ppm", "real.ppm"}));
+}
+
+TEST_F(GradfillRender, AFifoIsWrittenInPlaceAndStaysAFifo) {
+    const auto fifo = dir_ / "pipe.png";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const int fd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    const pid_t pid = Spawn({"Width=7", "Height=6", "FillType=gtRadial", "-o", fifo.string()});
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    const std::string bytes = DrainUntilExit(fd, pid, status);
+    ::close(fd);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ExpectSameImage(PngFromBytes(bytes).get(), *Reference([](TGradFill& f) {
+                        f.SetWidth(7);
+                        f.SetHeight(6);
+                        f.SetFillType(gtRadial);
+                    }));
+    struct stat info {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
+    EXPECT_EQ(FilesLeft(), std::vector<std::string>{"pipe.png"});
+}
+
+TEST_F(GradfillRender, AFullDeviceIsReportedOnOneLineAndKept) {
+    const auto full = dir_ / "full.png";
+    if (!MakeDevice(full, 7))
+        GTEST_SKIP() << "cannot make a device node here";
+    const RunResult r = Run({"-o", full.string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "gradfill-render: cannot write " + full.string() +
+                         ": No space left on device\n");
+    EXPECT_TRUE(IsCharacterDevice(full));
+    EXPECT_EQ(FilesLeft(), std::vector<std::string>{"full.png"});
+}
+
+TEST_F(GradfillRender, AReadOnlyFileIsRefusedAndKept) {
+    const auto file = dir_ / "kept.ppm";
+    ASSERT_EQ(Run({"Width=2", "Height=2", "-o", file.string()}).status, 0);
+    const std::string before = ReadText(file);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const RunResult r = Run({"Width=3", "Height=3", "-o", file.string()});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "gradfill-render: cannot write " + file.string() + ": it is read-only\n");
+    EXPECT_EQ(ReadText(file), before);
+    EXPECT_EQ(FilesLeft(), std::vector<std::string>{"kept.ppm"});
+}
+
+TEST_F(GradfillRender, AReplacedFileKeepsItsPermissions) {
+    const auto file = dir_ / "shared.ppm";
+    ASSERT_EQ(Run({"Width=2", "Height=2", "-o", file.string()}).status, 0);
+    const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                       fs::perms::group_write | fs::perms::others_read;
+    fs::permissions(file, perms);
+    ASSERT_EQ(Run({"Width=3", "Height=3", "-o", file.string()}).status, 0);
+    EXPECT_EQ(fs::status(file).permissions(), perms);
+    EXPECT_EQ(ReadPpm(file)->GetWidth(), 3);
+}
+
+TEST_F(GradfillRender, NamesAreBytesAndMayBeAsLongAsTheFileSystemAllows) {
+    // Not UTF-8, yet a valid name; and a name of 255 bytes, the longest there is.
+    const std::vector<std::string> names = {"x\xe9.png", std::string(251, 'n') + ".png"};
+    for (const std::string& name : names) {
+        const RunResult r = Run({"Width=4", "Height=3", "-o", (dir_ / name).string()});
+        EXPECT_EQ(r.status, 0) << r.err;
+        ExpectSameImage(ReadPng(dir_ / name).get(), *Reference([](TGradFill& f) {
+                            f.SetWidth(4);
+                            f.SetHeight(3);
+                        }));
+    }
+    EXPECT_EQ(Sorted(FilesLeft()), Sorted(names));
+}
+
+TEST_F(GradfillRender, ASignalDuringTheWriteLeavesNoTemporaryFile) {
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        // Large enough that writing it takes a good while.
+        const pid_t pid = Spawn({"Width=8192", "Height=8192", "FillType=gtRadial",
+                                 "NrColors=255", "-o", (dir_ / "large.png").string()});
+        ASSERT_GT(pid, 0);
+        int status = 0;
+        bool ended = false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        while (FilesLeft().empty() && std::chrono::steady_clock::now() < deadline &&
+               !(ended = ::waitpid(pid, &status, WNOHANG) == pid))
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_FALSE(ended) << "the program ended before its file appeared";
+        ASSERT_FALSE(FilesLeft().empty()) << "no file appeared";
+        ::kill(pid, signal);
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_TRUE(FilesLeft().empty()) << FilesLeft().front();
+        for (const auto& name : FilesLeft())
+            fs::remove(dir_ / name);
+    }
+}
+
+TEST_F(GradfillRender, WritingNeedsLittleMemoryBesidesTheBitmap) {
+    // Nearly the largest bitmap there is, in rows as wide as a control can
+    // be, written to a null device of the test's own.
+    const auto sink = dir_ / "null.ppm";
+    if (!MakeDevice(sink, 3))
+        GTEST_SKIP() << "cannot make a device node here";
+    const long long rows = TBitmap::MaxPixels / MaxCoordinate;
+    const pid_t pid = Spawn({"Width=" + std::to_string(MaxCoordinate),
+                             "Height=" + std::to_string(rows), "-o", sink.string()});
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    rusage usage{};
+    ASSERT_EQ(::wait4(pid, &status, 0, &usage), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(IsCharacterDevice(sink));
+    const long long bitmapKiB = rows * MaxCoordinate * 4 / 1024;
+    // A copy of the image as RGB bytes would add three quarters of the bitmap.
+    EXPECT_LT(usage.ru_maxrss, bitmapKiB + 300 * 1024) << "peak KiB; the bitmap takes " << bitmapKiB;
 }

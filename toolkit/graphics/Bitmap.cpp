@@ -1,30 +1,28 @@
 #include "toolkit/graphics/Bitmap.h"
 
+#include "toolkit/graphics/ImageWriters.h"
 #include "toolkit/graphics/raster/PixelRows.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
-#include <QFile>
-#include <QImage>
-#include <QString>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qel {
 namespace {
 
 constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
-// Far beyond any window, and small enough that a bitmap never takes more than
-// 1 GiB; checked before allocating, since some allocators abort instead of
-// throwing on absurd requests.
-constexpr std::int64_t kMaxPixels = std::int64_t(1) << 28;
 
 bool EndsWithPpm(const std::string& path) {
     if (path.size() < 4)
@@ -33,41 +31,6 @@ bool EndsWithPpm(const std::string& path) {
     std::transform(tail.begin(), tail.end(), tail.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
     return tail == ".ppm";
-}
-
-// Each writer reports whether it opened the file, so that a failure after the
-// file was created removes it, but a file that could not be opened is left alone.
-enum class WriteResult { Written, NotOpened, Failed };
-
-WriteResult WritePpm(const TBitmap& bitmap, const std::string& path) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out)
-        return WriteResult::NotOpened;
-    out << "P6\n" << bitmap.GetWidth() << ' ' << bitmap.GetHeight() << "\n255\n";
-    std::string row(std::size_t(bitmap.GetWidth()) * 3, '\0');
-    for (int y = 0; y < bitmap.GetHeight(); ++y) {
-        const std::uint32_t* pixels = bitmap.GetScanLine(y);
-        for (int x = 0; x < bitmap.GetWidth(); ++x) {
-            row[std::size_t(x) * 3] = char((pixels[x] >> 16) & 0xFF);
-            row[std::size_t(x) * 3 + 1] = char((pixels[x] >> 8) & 0xFF);
-            row[std::size_t(x) * 3 + 2] = char(pixels[x] & 0xFF);
-        }
-        out.write(row.data(), std::streamsize(row.size()));
-    }
-    out.close();
-    return out ? WriteResult::Written : WriteResult::Failed;
-}
-
-WriteResult WritePng(const TBitmap& bitmap, const std::string& path) {
-    QFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return WriteResult::NotOpened;
-    const QImage image(reinterpret_cast<const uchar*>(bitmap.GetScanLine(0)), bitmap.GetWidth(),
-                       bitmap.GetHeight(), qsizetype(bitmap.GetWidth()) * 4, QImage::Format_RGB32);
-    const bool saved = image.save(&file, "PNG");
-    file.close();
-    return saved && file.error() == QFileDevice::NoError ? WriteResult::Written
-                                                         : WriteResult::Failed;
 }
 
 } // namespace
@@ -83,7 +46,10 @@ void TBitmap::SetSize(int width, int height) {
         return;
     const std::int64_t count = std::int64_t(width) * height;
     const std::string size = std::to_string(width) + " x " + std::to_string(height);
-    if (count > kMaxPixels)
+    // MaxPixels is far beyond any window, and small enough that a bitmap never
+    // takes more than 1 GiB; checked before allocating, since some allocators
+    // abort instead of throwing on absurd requests.
+    if (count > MaxPixels)
         throw EOutOfResources("Cannot create a bitmap of " + size + " pixels: too large");
     std::unique_ptr<std::uint32_t[]> pixels;
     try {
@@ -146,16 +112,40 @@ void TBitmap::Adopt(std::unique_ptr<std::uint32_t[]> pixels, int width, int heig
 }
 
 void TBitmap::SaveToFile(const std::string& path) const {
+    const auto fail = [&](const std::string& reason) {
+        return std::runtime_error("Cannot write the bitmap to \"" + path + "\": " + reason);
+    };
     if (width_ == 0 || height_ == 0)
-        throw std::runtime_error("Cannot save an empty bitmap to \"" + path + "\"");
-    const WriteResult result = EndsWithPpm(path) ? WritePpm(*this, path) : WritePng(*this, path);
-    if (result == WriteResult::Written)
-        return;
-    if (result == WriteResult::Failed) {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
+        throw fail("the bitmap is empty");
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0)
+        throw fail(std::strerror(errno));
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    std::string reason;
+    try {
+        SaveToDescriptor(fd, EndsWithPpm(path) ? TImageFormat::Ppm : TImageFormat::Png);
+    } catch (const std::runtime_error& e) {
+        reason = e.what();
     }
-    throw std::runtime_error("Cannot write the bitmap to \"" + path + "\"");
+    if (::close(fd) != 0 && reason.empty())
+        reason = std::strerror(errno);
+    if (reason.empty())
+        return;
+    // A device or a pipe in the way is never removed.
+    if (regular)
+        ::unlink(path.c_str());
+    throw fail(reason);
+}
+
+void TBitmap::SaveToDescriptor(int fd, TImageFormat format) const {
+    if (width_ == 0 || height_ == 0)
+        throw std::runtime_error("the bitmap is empty (" + std::to_string(width_) + " x " +
+                                 std::to_string(height_) + " pixels)");
+    if (format == TImageFormat::Ppm)
+        WritePpm(*this, fd);
+    else
+        WritePng(*this, fd);
 }
 
 } // namespace qel

@@ -31,6 +31,8 @@ class EOutOfResources : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+enum class TImageFormat : std::uint8_t { Png, Ppm };
+
 class TBitmap {
   public:
     TBitmap();
@@ -70,9 +72,20 @@ class TBitmap {
     // Copies size, pixels and device pixel ratio (not the canvas state).
     void Assign(const TBitmap& source);
 
-    // PNG, or binary PPM (P6) when the name ends in ".ppm". Throws
-    // std::runtime_error naming the path when the file cannot be written.
+    // PNG, or binary PPM (P6) when the name ends in ".ppm". The name's bytes
+    // are used as given, whatever their encoding. Throws std::runtime_error
+    // naming the path and the reason when the file cannot be written, and then
+    // leaves no partial regular file behind.
     void SaveToFile(const std::string& path) const;
+
+    // Writes the image to an open file descriptor (a file, a pipe, a device),
+    // row by row from the bitmap's own memory, so that saving needs only a
+    // small buffer besides the pixels. Throws std::runtime_error whose message
+    // is the reason alone ("No space left on device") when it cannot.
+    void SaveToDescriptor(int fd, TImageFormat format) const;
+
+    // The most pixels a bitmap holds (Width x Height).
+    static constexpr std::int64_t MaxPixels = std::int64_t(1) << 28;
 
   private:
     void WhitenIfPending() const {

@@ -48,6 +48,20 @@
 
 namespace qel {
 
+// What a property holds, as a tool lists it: the name of its type ("Integer",
+// "Boolean", "TColor", "enumeration", "event", ...), an enumeration's
+// identifiers by ordinal, and for an integer the range its setter keeps values
+// in (clamping the others into it), where one is declared.
+struct TPropertyType {
+    struct TRange {
+        std::int64_t min = 0;
+        std::int64_t max = 0;
+    };
+    std::string name;
+    std::vector<std::string> enumNames;
+    std::optional<TRange> range;
+};
+
 // A value that does not suit its property; the message says why.
 class EPropertyError : public std::runtime_error {
   public:
@@ -56,9 +70,11 @@ class EPropertyError : public std::runtime_error {
 
 class TPropertyInfo {
   public:
-    explicit TPropertyInfo(std::string name) : name_(std::move(name)) {}
+    TPropertyInfo(std::string name, TPropertyType type)
+        : name_(std::move(name)), type_(std::move(type)) {}
     virtual ~TPropertyInfo() = default;
     const std::string& GetName() const { return name_; }
+    const TPropertyType& GetType() const { return type_; }
     virtual bool IsEvent() const { return false; }
     // A reference to another component, which a reader applies once every
     // component of the layout exists.
@@ -78,6 +94,7 @@ class TPropertyInfo {
 
   private:
     std::string name_;
+    TPropertyType type_;
 };
 
 class TClassInfo {
@@ -167,9 +184,9 @@ template <class C, class T> class TValueProperty final : public TPropertyInfo {
     using StoredWhen = std::function<bool(const C&)>;
 
     // storedWhen, when given, must also hold for the value to be stored.
-    TValueProperty(std::string name, Getter get, Setter set, Decode decode, Encode encode,
-                   std::optional<T> def, StoredWhen storedWhen = {})
-        : TPropertyInfo(std::move(name)), get_(std::move(get)), set_(std::move(set)),
+    TValueProperty(std::string name, TPropertyType type, Getter get, Setter set, Decode decode,
+                   Encode encode, std::optional<T> def, StoredWhen storedWhen = {})
+        : TPropertyInfo(std::move(name), std::move(type)), get_(std::move(get)), set_(std::move(set)),
           decode_(std::move(decode)), encode_(std::move(encode)), default_(std::move(def)),
           storedWhen_(std::move(storedWhen)) {}
 
@@ -201,7 +218,7 @@ template <class C, class T> class TValueProperty final : public TPropertyInfo {
 template <class C, class E> class TEventProperty final : public TPropertyInfo {
   public:
     TEventProperty(std::string name, E C::*member)
-        : TPropertyInfo(std::move(name)), member_(member) {}
+        : TPropertyInfo(std::move(name), {"event", {}, {}}), member_(member) {}
     bool IsEvent() const override { return true; }
     void Validate(const TLayoutValue& value, TComponent* root) const override {
         Handler(value, root);
@@ -239,7 +256,7 @@ template <class C, class T> class TReferenceProperty final : public TPropertyInf
     using Setter = std::function<void(C&, T*)>;
 
     TReferenceProperty(std::string name, Getter get, Setter set)
-        : TPropertyInfo(std::move(name)), get_(std::move(get)), set_(std::move(set)) {}
+        : TPropertyInfo(std::move(name), {"component", {}, {}}), get_(std::move(get)), set_(std::move(set)) {}
     bool IsReference() const override { return true; }
     void Validate(const TLayoutValue& value, TComponent*) const override {
         if (value.kind != TLayoutValue::Kind::Identifier)
@@ -278,38 +295,44 @@ template <class C> class TClassBuilder {
     TClassBuilder(std::string name, std::string parentName, bool creatable = true)
         : name_(std::move(name)), parent_(std::move(parentName)), creatable_(creatable) {}
 
+    // range, when given, is what the setter keeps values in (it clamps the
+    // others into it); tools show it.
     TClassBuilder& Integer(std::string name, Getter<int> get, Setter<int> set,
-                           std::optional<int> def = {}) {
+                           std::optional<int> def = {},
+                           std::optional<TPropertyType::TRange> range = {}) {
         return Add<int>(
-            std::move(name), std::move(get), std::move(set), &detail::ToInt32,
+            std::move(name), {"Integer", {}, range}, std::move(get), std::move(set), &detail::ToInt32,
             [](const int& v) { return TLayoutValue::Int(v); }, def);
     }
     // An integer that a layout may hold only within min..max (a control's
-    // position or size); a stored value outside is refused.
+    // position or size), which its setter keeps too; a stored value outside is
+    // refused rather than clamped.
     TClassBuilder& BoundedInteger(std::string name, Getter<int> get, Setter<int> set, int min,
                                   int max, std::optional<int> def = {}) {
         return Add<int>(
-            std::move(name), std::move(get), std::move(set), InRange(min, max),
-            [](const int& v) { return TLayoutValue::Int(v); }, def);
+            std::move(name), {"Integer", {}, TPropertyType::TRange{min, max}}, std::move(get),
+            std::move(set), InRange(min, max), [](const int& v) { return TLayoutValue::Int(v); },
+            def);
     }
     // A bounded integer a layout may set but the writer never writes, because
     // it follows from other properties (a form's frame size from its client size).
     TClassBuilder& DerivedInteger(std::string name, Getter<int> get, Setter<int> set, int min,
                                   int max) {
         return Add<int>(
-            std::move(name), std::move(get), std::move(set), InRange(min, max),
+            std::move(name), {"Integer", {}, TPropertyType::TRange{min, max}}, std::move(get),
+            std::move(set), InRange(min, max),
             [](const int& v) { return TLayoutValue::Int(v); }, {}, [](const C&) { return false; });
     }
     TClassBuilder& Boolean(std::string name, Getter<bool> get, Setter<bool> set,
                            std::optional<bool> def = {}) {
         return Add<bool>(
-            std::move(name), std::move(get), std::move(set), &detail::ToBool,
+            std::move(name), {"Boolean", {}, {}}, std::move(get), std::move(set), &detail::ToBool,
             [](const bool& v) { return detail::FromBool(v); }, def);
     }
     TClassBuilder& Color(std::string name, Getter<TColor> get, Setter<TColor> set,
                          std::optional<TColor> def = {}) {
         return Add<TColor>(
-            std::move(name), std::move(get), std::move(set), &detail::ToColor,
+            std::move(name), {"TColor", {}, {}}, std::move(get), std::move(set), &detail::ToColor,
             [](const TColor& v) { return detail::FromColor(v); }, def);
     }
     // Floating-point properties; stored in extended precision.
@@ -318,27 +341,27 @@ template <class C> class TClassBuilder {
                          Setter<std::type_identity_t<F>> set,
                          std::optional<std::type_identity_t<F>> def = {}) {
         return Add<F>(
-            std::move(name), std::move(get), std::move(set),
+            std::move(name), {"Float", {}, {}}, std::move(get), std::move(set),
             [](const TLayoutValue& v, const std::string& p) { return detail::ToFloat<F>(v, p); },
             [](const F& v) { return detail::FromFloat(v); }, def);
     }
     TClassBuilder& String(std::string name, Getter<std::string> get, Setter<std::string> set,
                           std::optional<std::string> def = {}) {
         return Add<std::string>(
-            std::move(name), std::move(get), std::move(set), &detail::ToString,
+            std::move(name), {"String", {}, {}}, std::move(get), std::move(set), &detail::ToString,
             [](const std::string& v) { return TLayoutValue::Str(v); }, def);
     }
     TClassBuilder& Strings(std::string name, Getter<std::vector<std::string>> get,
                            Setter<std::vector<std::string>> set) {
         return Add<std::vector<std::string>>(
-            std::move(name), std::move(get), std::move(set), &detail::ToStringList,
+            std::move(name), {"TStrings", {}, {}}, std::move(get), std::move(set), &detail::ToStringList,
             [](const std::vector<std::string>& v) { return TLayoutValue::List(v); },
             std::vector<std::string>{});
     }
     TClassBuilder& FontStyles(std::string name, Getter<TFontStyles> get, Setter<TFontStyles> set,
                               std::optional<TFontStyles> def = {}) {
         return Add<TFontStyles>(
-            std::move(name), std::move(get), std::move(set), &detail::ToFontStyles,
+            std::move(name), {"TFontStyles", {}, {}}, std::move(get), std::move(set), &detail::ToFontStyles,
             [](const TFontStyles& v) { return detail::FromFontStyles(v); }, def);
     }
     // names[k] is the identifier of ordinal k. An ordinal without a name is
@@ -355,13 +378,14 @@ template <class C> class TClassBuilder {
             return k < names.size() ? TLayoutValue::Ident(names[k])
                                     : TLayoutValue::Int(std::int64_t(k));
         };
-        return Add<E>(std::move(name), std::move(get), std::move(set), decode, encode, def);
+        return Add<E>(std::move(name), {"enumeration", names, {}}, std::move(get), std::move(set),
+                      decode, encode, def);
     }
     // Raw bytes (a glyph's bitmap file); not stored while empty.
     TClassBuilder& Binary(std::string name, Getter<std::vector<std::uint8_t>> get,
                           Setter<std::vector<std::uint8_t>> set) {
         return Add<std::vector<std::uint8_t>>(
-            std::move(name), std::move(get), std::move(set), &detail::ToBytes,
+            std::move(name), {"Binary", {}, {}}, std::move(get), std::move(set), &detail::ToBytes,
             [](const std::vector<std::uint8_t>& v) { return TLayoutValue::Bytes(v); },
             std::vector<std::uint8_t>{});
     }
@@ -372,19 +396,19 @@ template <class C> class TClassBuilder {
         static_assert(std::is_base_of_v<TControl, C>, "only controls have a font");
         auto ownFont = [](const C& c) { return !c.GetParentFont(); };
         Add<TColor>(
-            "Font.Color", [](const C& c) { return c.GetFont().GetColor(); },
+            "Font.Color", {"TColor", {}, {}}, [](const C& c) { return c.GetFont().GetColor(); },
             [](C& c, TColor v) { c.GetFont().SetColor(v); }, &detail::ToColor,
             [](const TColor& v) { return detail::FromColor(v); }, {}, ownFont);
         Add<int>(
-            "Font.Height", [](const C& c) { return c.GetFont().GetHeight(); },
+            "Font.Height", {"Integer", {}, {}}, [](const C& c) { return c.GetFont().GetHeight(); },
             [](C& c, int v) { c.GetFont().SetHeight(v); }, &detail::ToInt32,
             [](const int& v) { return TLayoutValue::Int(v); }, {}, ownFont);
         Add<std::string>(
-            "Font.Name", [](const C& c) { return c.GetFont().GetName(); },
+            "Font.Name", {"String", {}, {}}, [](const C& c) { return c.GetFont().GetName(); },
             [](C& c, std::string v) { c.GetFont().SetName(v); }, &detail::ToString,
             [](const std::string& v) { return TLayoutValue::Str(v); }, {}, ownFont);
         return Add<TFontStyles>(
-            "Font.Style", [](const C& c) { return c.GetFont().GetStyle(); },
+            "Font.Style", {"TFontStyles", {}, {}}, [](const C& c) { return c.GetFont().GetStyle(); },
             [](C& c, TFontStyles v) { c.GetFont().SetStyle(v); }, &detail::ToFontStyles,
             [](const TFontStyles& v) { return detail::FromFontStyles(v); }, {}, ownFont);
     }
@@ -393,7 +417,7 @@ template <class C> class TClassBuilder {
     TClassBuilder& ShowHint() {
         static_assert(std::is_base_of_v<TControl, C>, "only controls have hints");
         return Add<bool>(
-            "ShowHint", [](const C& c) { return c.GetShowHint(); },
+            "ShowHint", {"Boolean", {}, {}}, [](const C& c) { return c.GetShowHint(); },
             [](C& c, bool v) { c.SetShowHint(v); }, &detail::ToBool,
             [](const bool& v) { return detail::FromBool(v); }, {},
             [](const C& c) { return !c.GetParentShowHint(); });
@@ -436,11 +460,11 @@ template <class C> class TClassBuilder {
     }
 
     template <class T, class D, class En>
-    TClassBuilder& Add(std::string name, Getter<T> get, Setter<T> set, D decode, En encode,
-                       std::optional<T> def,
+    TClassBuilder& Add(std::string name, TPropertyType type, Getter<T> get, Setter<T> set,
+                       D decode, En encode, std::optional<T> def,
                        typename detail::TValueProperty<C, T>::StoredWhen storedWhen = {}) {
         props_.push_back(std::make_shared<detail::TValueProperty<C, T>>(
-            std::move(name), std::move(get), std::move(set), std::move(decode), std::move(encode),
+            std::move(name), std::move(type), std::move(get), std::move(set), std::move(decode), std::move(encode),
             std::move(def), std::move(storedWhen)));
         return *this;
     }

@@ -28,7 +28,7 @@ const std::vector<std::string> comboStyleNames = {"csDropDown", "csSimple", "csD
 std::shared_ptr<const TPropertyInfo> TagProperty() {
     using TTag = detail::TValueProperty<TComponent, std::intptr_t>;
     return std::make_shared<TTag>(
-        "Tag", [](const TComponent& c) { return c.GetTag(); },
+        "Tag", TPropertyType{"Integer", {}, {}}, [](const TComponent& c) { return c.GetTag(); },
         [](TComponent& c, std::intptr_t v) { c.SetTag(v); },
         [](const TLayoutValue& v, const std::string& p) {
             if (v.kind != TLayoutValue::Kind::Integer)

@@ -1,18 +1,26 @@
-// Writes a rendered bitmap to its file so that the file either appears
-// complete or not at all: the image goes to a temporary file beside the
-// target, which is renamed over the target only once it is fully written.
-// The format follows the target's name (".ppm" gives binary PPM, anything else
-// PNG). Throws std::runtime_error naming the file when it cannot be written.
+// Writes a rendered bitmap where the command line's -o says, as a shell user
+// expects of it:
+//
+// - "-" is standard output (refused when that is a terminal);
+// - a symbolic link is followed to its final target, which is written; the
+//   link stays;
+// - a regular file, new or old, is written to a temporary file beside it that
+//   is renamed over it only once complete, so the file appears complete or
+//   not at all; an existing file keeps its permissions, and one that the user
+//   may not write (or that is read-only, even for root) is refused;
+// - anything else that is not a directory (a FIFO, a device) is written in
+//   place and never replaced.
+//
+// Throws std::runtime_error with one line, "cannot write FILE: reason", when
+// the image cannot be written.
 #pragma once
+
+#include "toolkit/graphics/Bitmap.h"
 
 #include <string>
 
-namespace qel {
-class TBitmap;
-}
-
 namespace qel::render {
 
-void WriteImageFile(const TBitmap& bitmap, const std::string& path);
+void WriteImageFile(const TBitmap& bitmap, const std::string& path, TImageFormat format);
 
 } // namespace qel::render

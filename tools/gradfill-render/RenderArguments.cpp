@@ -1,10 +1,16 @@
 #include "tools/gradfill-render/RenderArguments.h"
 
+#include "components/gradient/Qel_gradfl.h"
 #include "toolkit/streaming/LayoutError.h"
+#include "toolkit/streaming/internal/LayoutFormatter.h"
 #include "toolkit/streaming/internal/LayoutParser.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <charconv>
+#include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace qel::render {
@@ -20,11 +26,52 @@ bool IsSettable(std::string_view name) {
                        [&](const char* known) { return name == known; });
 }
 
-std::string KnownNames() {
+std::string Joined(const auto& names) {
     std::string list;
-    for (const char* name : settable)
+    for (const auto& name : names)
         list += (list.empty() ? "" : ", ") + std::string(name);
     return list;
+}
+
+// #RRGGBB, red first; the stored layouts' $00BBGGRR is the other way round.
+TLayoutValue WebColor(const std::string& text, const std::string& property) {
+    const auto refuse = [&] {
+        return EUsageError("bad value '" + text + "' for " + property +
+                           ": expected #RRGGBB with six hexadecimal digits");
+    };
+    if (text.size() != 7 || !std::all_of(text.begin() + 1, text.end(), [](unsigned char c) {
+            return std::isxdigit(c) != 0;
+        }))
+        throw refuse();
+    std::uint8_t rgb[3];
+    for (int k = 0; k < 3; ++k)
+        std::from_chars(text.data() + 1 + 2 * k, text.data() + 3 + 2 * k, rgb[k], 16);
+    return TLayoutValue::Hex(PackRGB(rgb[0], rgb[1], rgb[2]));
+}
+
+TLayoutValue ParseValue(const std::string& text, const TPropertyInfo& property) {
+    const std::string& name = property.GetName();
+    const TPropertyType& type = property.GetType();
+    if (type.name == "TColor" && text.starts_with('#'))
+        return WebColor(text, name);
+    TLayoutValue value;
+    try {
+        value = ParseLayoutValue(text);
+    } catch (const ELayoutError& e) {
+        throw EUsageError("bad value '" + text + "' for " + name + ": " + e.GetDetail());
+    }
+    // Numbers stand in a stored layout only for values without a name; on the
+    // command line every value of an enumeration has its name.
+    if (!type.enumNames.empty() && value.kind == TLayoutValue::Kind::Integer)
+        throw EUsageError("bad value for " + name + ": expected one of " +
+                          Joined(type.enumNames) + " (names, not numbers), got '" +
+                          DescribeValue(value) + "'");
+    try {
+        property.Validate(value, nullptr);
+    } catch (const EPropertyError& e) {
+        throw EUsageError(std::string("bad value for ") + e.what());
+    }
+    return value;
 }
 
 TAssignment ParseAssignment(const std::string& arg) {
@@ -34,14 +81,39 @@ TAssignment ParseAssignment(const std::string& arg) {
     TAssignment a;
     a.name = arg.substr(0, eq);
     if (!IsSettable(a.name))
-        throw EUsageError("unknown property '" + a.name + "' (known: " + KnownNames() + ")");
-    const std::string text = arg.substr(eq + 1);
-    try {
-        a.value = ParseLayoutValue(text);
-    } catch (const ELayoutError& e) {
-        throw EUsageError("bad value '" + text + "' for " + a.name + ": " + e.GetDetail());
-    }
+        throw EUsageError("unknown property '" + a.name + "' (known: " + Joined(settable) + ")");
+    a.value = ParseValue(arg.substr(eq + 1), SettableProperty(a.name));
     return a;
+}
+
+// "png" or "ppm", in any case.
+std::optional<TImageFormat> FormatNamed(std::string name) {
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    if (name == "png")
+        return TImageFormat::Png;
+    if (name == "ppm")
+        return TImageFormat::Ppm;
+    return std::nullopt;
+}
+
+TImageFormat OutputFormat(const std::string& output, std::optional<TImageFormat> given) {
+    if (output == "-")
+        return given.value_or(TImageFormat::Png);
+    const std::string extension = std::filesystem::path(output).extension().string();
+    if (extension.empty()) {
+        if (!given)
+            throw EUsageError("cannot tell the image format of '" + output +
+                              "': name it .png or .ppm, or give --format png|ppm");
+        return *given;
+    }
+    const std::optional<TImageFormat> named = FormatNamed(extension.substr(1));
+    if (!named)
+        throw EUsageError("cannot write " + output +
+                          ": only PNG (.png) and PPM (.ppm) files are written");
+    if (given && *given != *named)
+        throw EUsageError("--format disagrees with the name '" + output + "'");
+    return *named;
 }
 
 } // namespace
@@ -50,30 +122,59 @@ std::span<const char* const> SettableNames() {
     return settable;
 }
 
+const TPropertyInfo& SettableProperty(const std::string& name) {
+    const TClassInfo* info = TClassRegistry::Find("TGradFill");
+    const TPropertyInfo* property = info ? info->FindProperty(name) : nullptr;
+    if (!property)
+        throw EUsageError("property " + name + " is not registered");
+    return *property;
+}
+
 TRenderArguments ParseRenderArguments(std::span<const std::string> args) {
     TRenderArguments parsed;
-    bool haveOutput = false;
+    std::optional<TRenderMode> mode;
+    std::optional<std::string> output;
+    std::optional<TImageFormat> format;
+    const auto operand = [&](std::size_t& i, const std::string& what) -> const std::string& {
+        if (i + 1 == args.size())
+            throw EUsageError(args[i] + " needs " + what);
+        return args[++i];
+    };
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         if (arg == "--help" || arg == "-h") {
-            parsed.help = true;
+            mode = mode.value_or(TRenderMode::Help);
+        } else if (arg == "--version") {
+            mode = mode.value_or(TRenderMode::Version);
+        } else if (arg == "--list") {
+            mode = mode.value_or(TRenderMode::List);
         } else if (arg == "-o") {
-            if (i + 1 == args.size())
-                throw EUsageError("-o needs a FILE");
-            if (haveOutput)
+            const std::string& file = operand(i, "a FILE");
+            if (output)
                 throw EUsageError("-o given more than once");
-            parsed.output = args[++i];
-            haveOutput = true;
+            output = file;
+        } else if (arg == "--format") {
+            const std::string& name = operand(i, "png or ppm");
+            if (format)
+                throw EUsageError("--format given more than once");
+            format = FormatNamed(name);
+            if (!format)
+                throw EUsageError("unknown format '" + name + "' (known: png, ppm)");
         } else if (!arg.empty() && arg[0] == '-') {
             throw EUsageError("unknown option '" + arg + "'");
         } else {
             parsed.assignments.push_back(ParseAssignment(arg));
         }
     }
-    if (!parsed.help && !haveOutput)
+    parsed.mode = mode.value_or(TRenderMode::Render);
+    if (parsed.mode != TRenderMode::Render)
+        return parsed;
+    if (!output)
         throw EUsageError("missing -o FILE");
-    if (!parsed.help && parsed.output.empty())
+    if (output->empty())
         throw EUsageError("-o needs a non-empty FILE");
+    parsed.output = *output;
+    parsed.format = OutputFormat(parsed.output, format);
     return parsed;
 }
 
