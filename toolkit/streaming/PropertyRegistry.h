@@ -51,11 +51,13 @@ namespace qel {
 // What a property holds, as a tool lists it: the name of its type ("Integer",
 // "Boolean", "TColor", "enumeration", "event", ...), an enumeration's
 // identifiers by ordinal, and for an integer the range its setter keeps values
-// in (clamping the others into it), where one is declared.
+// in, where one is declared.
 struct TPropertyType {
     struct TRange {
         std::int64_t min = 0;
         std::int64_t max = 0;
+        // A stored value outside is refused rather than clamped.
+        bool outsideRefused = false;
     };
     std::string name;
     std::vector<std::string> enumNames;
@@ -310,7 +312,7 @@ template <class C> class TClassBuilder {
     TClassBuilder& BoundedInteger(std::string name, Getter<int> get, Setter<int> set, int min,
                                   int max, std::optional<int> def = {}) {
         return Add<int>(
-            std::move(name), {"Integer", {}, TPropertyType::TRange{min, max}}, std::move(get),
+            std::move(name), {"Integer", {}, TPropertyType::TRange{min, max, true}}, std::move(get),
             std::move(set), InRange(min, max), [](const int& v) { return TLayoutValue::Int(v); },
             def);
     }
@@ -319,7 +321,7 @@ template <class C> class TClassBuilder {
     TClassBuilder& DerivedInteger(std::string name, Getter<int> get, Setter<int> set, int min,
                                   int max) {
         return Add<int>(
-            std::move(name), {"Integer", {}, TPropertyType::TRange{min, max}}, std::move(get),
+            std::move(name), {"Integer", {}, TPropertyType::TRange{min, max, true}}, std::move(get),
             std::move(set), InRange(min, max),
             [](const int& v) { return TLayoutValue::Int(v); }, {}, [](const C&) { return false; });
     }

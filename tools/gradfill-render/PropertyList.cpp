@@ -29,7 +29,8 @@ std::string AllowedValues(const TPropertyType& type) {
     if (type.name == "Integer") {
         if (type.range)
             return std::to_string(type.range->min) + ".." + std::to_string(type.range->max) +
-                   " (other integers are clamped into it)";
+                   (type.range->outsideRefused ? " (others are refused)"
+                                               : " (other integers are clamped into it)");
         return std::to_string(std::numeric_limits<std::int32_t>::min()) + ".." +
                std::to_string(std::numeric_limits<std::int32_t>::max());
     }
