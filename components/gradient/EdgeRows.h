@@ -10,8 +10,10 @@
 // columns of plain numbers and stepped without jumps, so that the compiler
 // can step several edges at once.
 //
-// For bitmaps up to 2^20 pixels a side, coordinates stay below 2^23, so the
-// start of each quantity is computed in 64 bits and its steps fit in 32.
+// For bitmaps up to 2^28 pixels a side, as many as a bitmap may hold in a
+// row or a column, a fan's coordinates stay below 2^30 and its divisors below
+// 2^30, so the start of each quantity is computed in 64 bits and its steps,
+// a remainder plus its step included, fit in 32.
 #pragma once
 
 #include "toolkit/graphics/raster/IntMath.h"

@@ -33,7 +33,8 @@ namespace qel::gradfill {
 
 namespace {
 
-constexpr int kLargestSide = 1 << 20;
+// The largest side for which the edges' steps fit in 32 bits (EdgeRows.h).
+constexpr int kLargestSide = 1 << 28;
 
 TPoint64 Widen(TPoint p) {
     return {p.x, p.y};

@@ -16,6 +16,7 @@
 #include "toolkit/graphics/raster/PixelRows.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -150,12 +151,19 @@ class TNestedEllipses final : public TRowFill {
     TNestedEllipses(int W, int H, int N, const TColorRamp& ramp, int rx, int ry,
                     std::optional<TColor> background)
         : W_(W), cx_(W / 2), cy_(H / 2), lastBrush_(ramp.Step(0, N)),
-          shapes_(cy_, HalfSizes(N, rx, ry)), halfWidths_(std::size_t(N)) {
+          coverWidth_(W - cx_), shapes_(cy_, HalfSizes(N, rx, ry)), halfWidths_(std::size_t(N)) {
         bands_ = InnermostFirst(N, ramp, [&](int i) {
             return EllipseBandBox(cx_, cy_, BandRadius(i, rx, N), BandRadius(i, ry, N));
         });
         if (background)
             background_ = ColorToPixel(*background);
+        if (std::int64_t(coverWidth_) * N <= kNarrowTable) {
+            reach_.reserve(std::size_t(coverWidth_) * std::size_t(N));
+            for (int m = 1; m <= coverWidth_; ++m)
+                for (int i = 0; i < N; ++i)
+                    reach_.push_back(shapes_.Reach(std::size_t(i), m));
+            showing_.resize(std::size_t(N));
+        }
     }
 
     bool ComposeRow(int y, std::uint32_t* row, std::optional<std::uint32_t> uncovered) override {
@@ -163,16 +171,14 @@ class TNestedEllipses final : public TRowFill {
         // front, the row's memory arrives at once instead of one cache line
         // at a time as the rings reach it.
         PrefetchForWriting(row, std::size_t(W_));
+        const std::optional<std::uint32_t> rest = background_ ? background_ : uncovered;
+        if (!reach_.empty()) {
+            const std::size_t count = NarrowBandsShowingOnRow(y);
+            return PaintRings(row, rest, count, [&](std::size_t k) { return showing_[k]; });
+        }
         const std::size_t first = FirstBandWithRow(bands_, y);
         const std::size_t end = BandsShowingOnRow(y, first);
-        const std::optional<std::uint32_t> rest = background_ ? background_ : uncovered;
-        const std::int64_t outer = end > first ? halfWidths_[end - 1] : 0;
-        TEllipseRings rings(row, W_, cx_, outer, rest.has_value());
-        for (std::size_t i = first; i < end; ++i)
-            rings.Add(halfWidths_[i], bands_[i].pixel);
-        if (rest)
-            rings.FillRest(*rest);
-        return rest.has_value() || CoversRow(outer);
+        return PaintRings(row, rest, end - first, [&](std::size_t k) { return first + k; });
     }
 
     int NextSameRow(int y) const override { return y < cy_ ? 2 * cy_ - 1 - y : -1; }
@@ -188,6 +194,21 @@ class TNestedEllipses final : public TRowFill {
         for (int i = 0; i < N; ++i)
             sizes.push_back({BandRadius(i, rx, N), BandRadius(i, ry, N)});
         return sizes;
+    }
+
+    // Paints the rings of the count bands that show, bandOf(k) innermost
+    // first with their half-widths at halfWidths_[bandOf(k)], and the rest of
+    // the row when given; returns whether the row was covered in full.
+    template <class BandOf>
+    bool PaintRings(std::uint32_t* row, std::optional<std::uint32_t> rest, std::size_t count,
+                    BandOf bandOf) {
+        const std::int64_t outer = count > 0 ? halfWidths_[bandOf(count - 1)] : 0;
+        TEllipseRings rings(row, W_, cx_, outer, rest.has_value());
+        for (std::size_t k = 0; k < count; ++k)
+            rings.Add(halfWidths_[bandOf(k)], bands_[bandOf(k)].pixel);
+        if (rest)
+            rings.FillRest(*rest);
+        return rest.has_value() || CoversRow(outer);
     }
 
     bool CoversRow(std::int64_t halfWidth) const {
@@ -210,14 +231,54 @@ class TNestedEllipses final : public TRowFill {
         return end;
     }
 
+    // On a row narrow beside the number of bands, most bands add nothing to
+    // the ring inside them. Those that show are found by search instead: for
+    // each half-width from 1 up to the one that covers the row, the
+    // innermost band that is at least so wide on the row shows, with its own
+    // half-width (held at the covering one); the bands between add nothing.
+    // Writes the bands that show to showing_, innermost first, and their
+    // half-widths to halfWidths_; returns their number.
+    std::size_t NarrowBandsShowingOnRow(int y) {
+        const std::int64_t rowY = std::abs(2 * (std::int64_t(y) - cy_) + 1);
+        const std::size_t N = bands_.size();
+        std::size_t count = 0;
+        std::size_t from = 0;
+        for (int m = 1; m <= coverWidth_ && from < N;) {
+            const std::int64_t* const reach = reach_.data() + std::size_t(m - 1) * N;
+            const std::size_t band = std::size_t(
+                std::partition_point(reach + from, reach + N,
+                                     [rowY](std::int64_t r) { return r < rowY; }) -
+                reach);
+            if (band == N)
+                break;
+            while (m < coverWidth_ && reach_[std::size_t(m) * N + band] >= rowY)
+                ++m;
+            showing_[count++] = band;
+            halfWidths_[band] = m;
+            from = band + 1;
+            ++m;
+        }
+        return count;
+    }
+
+    // The largest table of NarrowBandsShowingOnRow, in half-widths times
+    // bands: a row of up to 2^17 / N pixels, which costs fewer steps by
+    // search than by working out every band's half-width.
+    static constexpr std::int64_t kNarrowTable = 1 << 16;
+
     int W_;
     int cx_;
     int cy_;
     TColor lastBrush_;
+    int coverWidth_; // the half-width from which a ring covers the whole row
     std::vector<TBand> bands_;
     TConcentricEllipseRows shapes_;        // in the bands' order, innermost first
-    std::vector<std::int32_t> halfWidths_; // of the current row
+    std::vector<std::int32_t> halfWidths_; // of the current row, by band
     std::optional<std::uint32_t> background_;
+    // For narrow rows: Reach of band i at half-width m at [(m - 1) N + i],
+    // and the bands that show on the current row.
+    std::vector<std::int64_t> reach_;
+    std::vector<std::size_t> showing_;
 };
 
 class TNestedRectangles final : public TRowFill {
