@@ -116,6 +116,8 @@ class TFanRowFill final : public TRowFill {
         return uncovered.has_value();
     }
 
+    TRun AlikeRows(int y) const override { return {y + 1, 1}; }
+
     int NextSameRow(int) const override { return -1; }
 
     void LeaveCanvasAsDrawn(TCanvas& canvas) const override {

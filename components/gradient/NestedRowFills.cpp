@@ -5,8 +5,9 @@
 // from the canvas's own shape rule, for all bands of a row at once
 // (TConcentricEllipseRows); a rectangle band covers its whole box, outline
 // and inside being one colour. Rows mirrored about the centre have the same
-// fill, and so do neighbouring rows of the rectangle fill that lie in the
-// same bands.
+// fill, and so do neighbouring rows that lie in the same bands: always for
+// the rectangles, and for the ellipses on rows narrow enough to find their
+// bands by search.
 #include "components/gradient/BandGeometry.h"
 #include "components/gradient/RowFills.h"
 
@@ -150,7 +151,7 @@ class TNestedEllipses final : public TRowFill {
     // background: the last colour under the bands over the whole bitmap.
     TNestedEllipses(int W, int H, int N, const TColorRamp& ramp, int rx, int ry,
                     std::optional<TColor> background)
-        : W_(W), cx_(W / 2), cy_(H / 2), lastBrush_(ramp.Step(0, N)),
+        : W_(W), H_(H), cx_(W / 2), cy_(H / 2), lastBrush_(ramp.Step(0, N)),
           coverWidth_(W - cx_), shapes_(cy_, HalfSizes(N, rx, ry)), halfWidths_(std::size_t(N)) {
         bands_ = InnermostFirst(N, ramp, [&](int i) {
             return EllipseBandBox(cx_, cy_, BandRadius(i, rx, N), BandRadius(i, ry, N));
@@ -163,6 +164,9 @@ class TNestedEllipses final : public TRowFill {
                 for (int i = 0; i < N; ++i)
                     reach_.push_back(shapes_.Reach(std::size_t(i), m));
             showing_.resize(std::size_t(N));
+            reaches_ = reach_;
+            std::sort(reaches_.begin(), reaches_.end());
+            reaches_.erase(std::unique(reaches_.begin(), reaches_.end()), reaches_.end());
         }
     }
 
@@ -179,6 +183,24 @@ class TNestedEllipses final : public TRowFill {
         const std::size_t first = FirstBandWithRow(bands_, y);
         const std::size_t end = BandsShowingOnRow(y, first);
         return PaintRings(row, rest, end - first, [&](std::size_t k) { return first + k; });
+    }
+
+    // A narrow row's bands and their half-widths stay while its distance
+    // from the centre passes no reach of a band: above the centre up to the
+    // largest reach below the row's, below it up to the smallest reach from
+    // the row's on.
+    TRun AlikeRows(int y) const override {
+        if (reach_.empty())
+            return {y + 1, 1};
+        const std::int64_t rowY = RowY(y);
+        const auto next = std::lower_bound(reaches_.begin(), reaches_.end(), rowY);
+        if (y < cy_) {
+            const std::int64_t below = next == reaches_.begin() ? -1 : *(next - 1);
+            return {int(cy_ - (below + 1) / 2), 1};
+        }
+        if (next == reaches_.end())
+            return {H_, 1};
+        return {int(std::min<std::int64_t>(H_, cy_ + (*next - 1) / 2 + 1)), 1};
     }
 
     int NextSameRow(int y) const override { return y < cy_ ? 2 * cy_ - 1 - y : -1; }
@@ -238,8 +260,11 @@ class TNestedEllipses final : public TRowFill {
     // half-width (held at the covering one); the bands between add nothing.
     // Writes the bands that show to showing_, innermost first, and their
     // half-widths to halfWidths_; returns their number.
+    // In half pixels, the distance of row y's centre line from the centre.
+    std::int64_t RowY(int y) const { return std::abs(2 * (std::int64_t(y) - cy_) + 1); }
+
     std::size_t NarrowBandsShowingOnRow(int y) {
-        const std::int64_t rowY = std::abs(2 * (std::int64_t(y) - cy_) + 1);
+        const std::int64_t rowY = RowY(y);
         const std::size_t N = bands_.size();
         std::size_t count = 0;
         std::size_t from = 0;
@@ -262,11 +287,12 @@ class TNestedEllipses final : public TRowFill {
     }
 
     // The largest table of NarrowBandsShowingOnRow, in half-widths times
-    // bands: a row of up to 2^17 / N pixels, which costs fewer steps by
+    // bands: a row of up to 2^16 / N pixels, which costs fewer steps by
     // search than by working out every band's half-width.
-    static constexpr std::int64_t kNarrowTable = 1 << 16;
+    static constexpr std::int64_t kNarrowTable = 1 << 15;
 
     int W_;
+    int H_;
     int cx_;
     int cy_;
     TColor lastBrush_;
@@ -278,15 +304,16 @@ class TNestedEllipses final : public TRowFill {
     // For narrow rows: Reach of band i at half-width m at [(m - 1) N + i],
     // and the bands that show on the current row.
     std::vector<std::int64_t> reach_;
+    std::vector<std::int64_t> reaches_; // its values, ascending, once each
     std::vector<std::size_t> showing_;
 };
 
 class TNestedRectangles final : public TRowFill {
   public:
     TNestedRectangles(int W, int H, int N, const TColorRamp& ramp)
-        : W_(W), H_(H), cy_(H / 2), lastBrush_(ramp.Step(0, N)) {
+        : W_(W), H_(H), lastBrush_(ramp.Step(0, N)) {
         const int cx = W / 2;
-        const int cy = cy_;
+        const int cy = H / 2;
         bands_ = InnermostFirst(N, ramp, [&](int i) {
             return RectBandBox(cx, cy, BandRadius(i, cx, N), BandRadius(i, cy, N));
         });
@@ -302,13 +329,17 @@ class TNestedRectangles final : public TRowFill {
         return rings.CoversRow();
     }
 
-    // Rows in the same bands are alike: the next row while the bands stay,
-    // then the mirror image of the row about the centre pixel's row.
-    int NextSameRow(int y) const override {
-        if (y + 1 < H_ && FirstBandWithRow(bands_, y + 1) == FirstBandWithRow(bands_, y))
-            return y + 1;
-        return y < cy_ && 2 * cy_ - y < H_ ? 2 * cy_ - y : -1;
+    // Rows in the same bands are alike: those down to where the innermost
+    // band that has the row ends or the band inside it begins.
+    TRun AlikeRows(int y) const override {
+        const std::size_t first = FirstBandWithRow(bands_, y);
+        int end = first < bands_.size() ? bands_[first].box.Bottom : H_;
+        if (first > 0 && bands_[first - 1].box.Top > y)
+            end = std::min(end, bands_[first - 1].box.Top);
+        return {std::min(end, H_), 1};
     }
+
+    int NextSameRow(int) const override { return -1; }
 
     void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
         canvas.GetBrush().SetColor(lastBrush_);
@@ -318,7 +349,6 @@ class TNestedRectangles final : public TRowFill {
   private:
     int W_;
     int H_;
-    int cy_;
     TColor lastBrush_;
     std::vector<TBand> bands_;
 };

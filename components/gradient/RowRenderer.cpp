@@ -50,6 +50,22 @@ QEL_VECTOR_CLONES void SetEvenColumns(std::uint32_t* row, int W, std::uint32_t p
         row[x] = pixel;
 }
 
+// Copies rows [first, first + period) on over the rows up to end, as whole
+// blocks of rows that double in size up to a block that stays in the cache.
+void CopyRowsOn(TBitmap& bitmap, int first, int period, int end) {
+    constexpr std::size_t kLargestBlock = std::size_t(1) << 16; // pixels
+    const auto W = std::size_t(bitmap.GetWidth());
+    const std::uint32_t* source = bitmap.GetScanLine(first);
+    int rows = period; // a whole number of periods
+    for (int y = first + period; y < end;) {
+        const int count = std::min(rows, end - y);
+        std::memcpy(bitmap.GetScanLine(y), source, std::size_t(count) * W * sizeof *source);
+        y += count;
+        if (std::size_t(2 * rows) * W <= kLargestBlock)
+            rows *= 2;
+    }
+}
+
 // The pen as the grid pass leaves it: its colour, and the end of its last line.
 void LeaveGridPen(TCanvas& canvas, bool vertical, bool horizontal, TColor color, int W, int H) {
     canvas.GetPen().SetColor(color);
@@ -103,28 +119,53 @@ bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorR
     // first: the fill writes the white itself where it leaves a row untouched.
     const std::optional<std::uint32_t> uncovered =
         fill && bitmap.ClaimPendingWhite() ? std::optional(kWhitePixel) : std::nullopt;
-    // Rows already given their final pixels as copies of an earlier one.
-    std::vector<bool> copied(std::size_t(H), false);
-    const auto underHorizontalLine = [&](int y) { return horizontal && y % 2 == 0; };
-    for (int y = 0; y < H; ++y) {
-        if (copied[std::size_t(y)])
-            continue;
+    // A single column under the vertical grid is all grid.
+    const bool allGrid = vertical && W == 1;
+    const auto underGridLine = [&](int y) { return allGrid || (horizontal && y % 2 == 0); };
+    // Gives row y its final pixels; returns whether they were all written.
+    const auto finishRow = [&](int y) {
         std::uint32_t* row = bitmap.GetScanLine(y);
-        if (underHorizontalLine(y)) {
+        if (underGridLine(y)) {
             FillPixels(row, std::size_t(W), grid);
-            continue;
+            return true;
         }
         const bool complete = fill && fill->ComposeRow(y, row, uncovered);
         if (vertical)
             SetEvenColumns(row, W, grid);
-        if (!complete)
+        return complete;
+    };
+    // Rows already given their final pixels as copies of an earlier one.
+    std::vector<bool> copied(std::size_t(H), false);
+    for (int y = 0; y < H;) {
+        if (copied[std::size_t(y)]) {
+            ++y;
             continue;
-        for (int same = fill->NextSameRow(y); same >= 0; same = fill->NextSameRow(same)) {
-            if (underHorizontalLine(same))
-                continue;
-            std::copy_n(row, W, bitmap.GetScanLine(same));
-            copied[std::size_t(same)] = true;
         }
+        const TRowFill::TRun run = allGrid || !fill ? TRowFill::TRun{H, 1} : fill->AlikeRows(y);
+        // The grid lines repeat every other row.
+        const int period = std::min(run.end - y, horizontal ? 2 : run.period);
+        bool complete = true;
+        for (int r = y; r < y + period; ++r)
+            complete = finishRow(r) && complete;
+        if (!complete) {
+            y += period;
+            continue;
+        }
+        if (run.end - y > period) {
+            CopyRowsOn(bitmap, y, period, run.end);
+            y = run.end;
+            continue;
+        }
+        if (period == 1 && !underGridLine(y)) {
+            const std::uint32_t* row = bitmap.GetScanLine(y);
+            for (int same = fill->NextSameRow(y); same >= 0; same = fill->NextSameRow(same)) {
+                if (underGridLine(same))
+                    continue;
+                std::copy_n(row, W, bitmap.GetScanLine(same));
+                copied[std::size_t(same)] = true;
+            }
+        }
+        y += period;
     }
 
     if (fill)

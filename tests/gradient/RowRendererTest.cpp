@@ -26,9 +26,13 @@ struct TSize {
 constexpr std::array Fills{gtHoriz,       gtVert,   gtMidBandHoriz, gtMidBandVert, gtEllipticFull,
                            gtEllipticFit, gtRadial, gtDiagGrid,     gtRect};
 constexpr std::array Grids{gmNone, gmHoriz, gmVert, gmBoth};
-constexpr std::array Sizes{TSize{1, 1},  TSize{2, 3},   TSize{3, 2},   TSize{4, 4},
-                           TSize{5, 7},  TSize{8, 6},   TSize{17, 16}, TSize{2, 101},
-                           TSize{3, 80}, TSize{160, 3}, TSize{97, 1},  TSize{337, 273}};
+// Thin sizes (one or two pixels across, or a few, and long) take the paths
+// for rows narrower than the bands and for long runs of alike rows.
+constexpr std::array Sizes{TSize{1, 1},    TSize{2, 3},    TSize{3, 2},   TSize{4, 4},
+                           TSize{5, 7},    TSize{8, 6},    TSize{17, 16}, TSize{2, 101},
+                           TSize{3, 80},   TSize{160, 3},  TSize{97, 1},  TSize{337, 273},
+                           TSize{1, 1031}, TSize{2, 1200}, TSize{5, 900}, TSize{1100, 1},
+                           TSize{1300, 2}};
 constexpr std::array Bands{1, 2, 3, 32, 255};
 
 void Patterned(TBitmap& b, int w, int h) {
