@@ -38,7 +38,7 @@ class TRowBands final : public TRowFill {
         return true;
     }
 
-    TRun AlikeRows(int y) const override { return {ends_[BandOf(y)], 1}; }
+    TRun AlikeRows(int y) override { return {ends_[BandOf(y)], 1}; }
 
     int NextSameRow(int) const override { return -1; }
 
@@ -76,7 +76,7 @@ class TColumnBands final : public TRowFill {
         return true;
     }
 
-    TRun AlikeRows(int) const override { return {H_, 1}; }
+    TRun AlikeRows(int) override { return {H_, 1}; }
 
     int NextSameRow(int) const override { return -1; }
 

@@ -53,7 +53,7 @@ class TDiagonalGrid final : public TRowFill {
 
     // One column shows only the column ramp; wider rows repeat with the
     // even and the odd rows' colours.
-    TRun AlikeRows(int y) const override {
+    TRun AlikeRows(int y) override {
         if (W_ == 1)
             return {H_, 1};
         return {std::min({ColourEnd(y), y + 1 < H_ ? ColourEnd(y + 1) : H_, H_}), 2};

@@ -189,7 +189,7 @@ class TNestedEllipses final : public TRowFill {
     // from the centre passes no reach of a band: above the centre up to the
     // largest reach below the row's, below it up to the smallest reach from
     // the row's on.
-    TRun AlikeRows(int y) const override {
+    TRun AlikeRows(int y) override {
         if (reach_.empty())
             return {y + 1, 1};
         const std::int64_t rowY = RowY(y);
@@ -331,7 +331,7 @@ class TNestedRectangles final : public TRowFill {
 
     // Rows in the same bands are alike: those down to where the innermost
     // band that has the row ends or the band inside it begins.
-    TRun AlikeRows(int y) const override {
+    TRun AlikeRows(int y) override {
         const std::size_t first = FirstBandWithRow(bands_, y);
         int end = first < bands_.size() ? bands_[first].box.Bottom : H_;
         if (first > 0 && bands_[first - 1].box.Top > y)

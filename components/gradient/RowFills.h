@@ -37,7 +37,7 @@ class TRowFill {
         int end;
         int period;
     };
-    virtual TRun AlikeRows(int y) const = 0;
+    virtual TRun AlikeRows(int y) = 0;
 
     // A later row, outside row y's run, whose fill is the same as row y's,
     // or -1. When row y was covered in full, the renderer copies it there

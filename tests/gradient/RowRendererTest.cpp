@@ -107,11 +107,14 @@ INSTANTIATE_TEST_SUITE_P(AllFills, RowRendererTest,
                          CaseName);
 
 // On a new bitmap the row renderer writes the white itself where the fill
-// leaves pixels untouched, as the canvas sees it.
+// leaves pixels untouched, as the canvas sees it; every row is then written
+// in full, so thin bitmaps copy their runs of alike rows on.
 TEST(RowRenderer, NewBitmapMatchesThePaintersOrderDrawing) {
     for (const TGradType type : Fills)
         for (const TGridMode grid : Grids)
-            for (const TSize size : {TSize{1, 1}, TSize{5, 7}, TSize{160, 3}, TSize{40, 31}})
+            for (const TSize size : {TSize{1, 1}, TSize{5, 7}, TSize{160, 3}, TSize{40, 31},
+                                     TSize{1, 3001}, TSize{2, 2000}, TSize{3, 1500},
+                                     TSize{2000, 2}})
                 for (const int bands : {1, 3, 255})
                     ExpectSameAsReference(type, grid, size, bands, fsNone, TStart::New);
 }
@@ -119,17 +122,27 @@ TEST(RowRenderer, NewBitmapMatchesThePaintersOrderDrawing) {
 // The fan by rows: every small size, so that odd and even sides and radii that
 // round from an exact half (3 x 4, 5 x 12, 8 x 15, 20 x 21) all meet every
 // band count whose rays and chords fall differently; then larger and lopsided
-// sizes, with and without a grid, and the largest side still stepped by rows.
+// sizes, with and without a grid, and long sides; then narrow fans.
 TEST(RowRenderer, FanMatchesThePaintersOrderDrawing) {
     for (int w = 1; w <= 24; ++w)
         for (int h = 1; h <= 24; ++h)
             for (const int bands : {1, 2, 3, 6, 255})
                 ExpectSameAsReference(gtRadial, gmNone, {w, h}, bands, fsNone);
     for (const TSize size :
-         {TSize{640, 480}, TSize{1001, 37}, TSize{33, 999}, TSize{801, 601}, TSize{1 << 20, 3}})
+         {TSize{640, 480}, TSize{1001, 37}, TSize{33, 999}, TSize{801, 601}, TSize{1 << 20, 3},
+          TSize{1 << 22, 3}})
         for (const int bands : {1, 2, 3, 6, 255})
             for (const TGridMode grid : {gmNone, gmBoth})
                 ExpectSameAsReference(gtRadial, grid, size, bands, fsNone);
+    // Narrow fans, whose rows are alike for long stretches, and one just too
+    // wide to be compared for them.
+    for (const TSize size : {TSize{1, 6000}, TSize{2, 4001}, TSize{3, 2500}, TSize{64, 1500},
+                             TSize{65, 1201}})
+        for (const int bands : {1, 2, 6, 255})
+            for (const TGridMode grid : {gmNone, gmHoriz, gmVert}) {
+                ExpectSameAsReference(gtRadial, grid, size, bands, fsNone);
+                ExpectSameAsReference(gtRadial, grid, size, bands, fsNone, TStart::New);
+            }
     // A screen-sized fan, whose rows are mostly long runs of narrow bands.
     ExpectSameAsReference(gtRadial, gmNone, {3840, 2160}, 255, fsNone);
     ExpectSameAsReference(gtRadial, gmBoth, {3840, 2160}, 32, fsNone);
