@@ -1,8 +1,10 @@
 // The row renderer: each row of the bitmap gets its fill and grid in one
 // visit. A row under a horizontal grid line is only the line; any other row is
-// composed by the fill and then gets the vertical grid's pixels, and when the
-// fill covered it in full it is copied at once, grid and all, to the later
-// rows whose fill is the same.
+// composed by the fill and then gets the vertical grid's pixels. Where the
+// fill covered it in full, it is copied at once, grid and all, over the run
+// of alike rows that follows it (in whole blocks of rows, so that a tall thin
+// bitmap costs no more than a square one), or else to the later rows whose
+// fill is the same.
 #include "components/gradient/GradientFills.h"
 #include "components/gradient/RowFills.h"
 
