@@ -239,18 +239,17 @@ class TFanRowFill final : public TRowFill {
                     return false;
             return true;
         };
-        return same(a.crossings, b.crossings) && same(a.firsts, b.firsts) &&
-               same(a.lasts, b.lasts);
+        return same(a.crossings, b.crossings) && same(a.firsts, b.firsts) && same(a.lasts, b.lasts);
     }
 
     int W_;
     int H_;
-    int axis_;      // the centre's column
-    int centreRow_; // and its row
+    int axis_;               // the centre's column
+    int centreRow_;          // and its row
     std::int64_t beyondRow_; // W + 4 past the centre's column
     TColor lastColor_;
     std::vector<TOffset> rayEnds_; // of the right side, from the centre
-    TEdgeSteppers rays_; // of the right side, stepped
+    TEdgeSteppers rays_;           // of the right side, stepped
     TEdgeSteppers chords_;
     std::array<THalfFanRow, 2> halves_; // right, then left: their drawing order
     TRowRanges bands_;                  // of band i's triangles

@@ -151,8 +151,8 @@ class TNestedEllipses final : public TRowFill {
     // background: the last colour under the bands over the whole bitmap.
     TNestedEllipses(int W, int H, int N, const TColorRamp& ramp, int rx, int ry,
                     std::optional<TColor> background)
-        : W_(W), H_(H), cx_(W / 2), cy_(H / 2), lastBrush_(ramp.Step(0, N)),
-          coverWidth_(W - cx_), shapes_(cy_, HalfSizes(N, rx, ry)), halfWidths_(std::size_t(N)) {
+        : W_(W), H_(H), cx_(W / 2), cy_(H / 2), lastBrush_(ramp.Step(0, N)), coverWidth_(W - cx_),
+          shapes_(cy_, HalfSizes(N, rx, ry)), halfWidths_(std::size_t(N)) {
         bands_ = InnermostFirst(N, ramp, [&](int i) {
             return EllipseBandBox(cx_, cy_, BandRadius(i, rx, N), BandRadius(i, ry, N));
         });
@@ -253,6 +253,9 @@ class TNestedEllipses final : public TRowFill {
         return end;
     }
 
+    // In half pixels, the distance of row y's centre line from the centre.
+    std::int64_t RowY(int y) const { return std::abs(2 * (std::int64_t(y) - cy_) + 1); }
+
     // On a row narrow beside the number of bands, most bands add nothing to
     // the ring inside them. Those that show are found by search instead: for
     // each half-width from 1 up to the one that covers the row, the
@@ -260,9 +263,6 @@ class TNestedEllipses final : public TRowFill {
     // half-width (held at the covering one); the bands between add nothing.
     // Writes the bands that show to showing_, innermost first, and their
     // half-widths to halfWidths_; returns their number.
-    // In half pixels, the distance of row y's centre line from the centre.
-    std::int64_t RowY(int y) const { return std::abs(2 * (std::int64_t(y) - cy_) + 1); }
-
     std::size_t NarrowBandsShowingOnRow(int y) {
         const std::int64_t rowY = RowY(y);
         const std::size_t N = bands_.size();
@@ -270,10 +270,10 @@ class TNestedEllipses final : public TRowFill {
         std::size_t from = 0;
         for (int m = 1; m <= coverWidth_ && from < N;) {
             const std::int64_t* const reach = reach_.data() + std::size_t(m - 1) * N;
-            const std::size_t band = std::size_t(
-                std::partition_point(reach + from, reach + N,
-                                     [rowY](std::int64_t r) { return r < rowY; }) -
-                reach);
+            const std::size_t band =
+                std::size_t(std::partition_point(reach + from, reach + N,
+                                                 [rowY](std::int64_t r) { return r < rowY; }) -
+                            reach);
             if (band == N)
                 break;
             while (m < coverWidth_ && reach_[std::size_t(m) * N + band] >= rowY)

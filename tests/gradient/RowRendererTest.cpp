@@ -28,11 +28,10 @@ constexpr std::array Fills{gtHoriz,       gtVert,   gtMidBandHoriz, gtMidBandVer
 constexpr std::array Grids{gmNone, gmHoriz, gmVert, gmBoth};
 // Thin sizes (one or two pixels across, or a few, and long) take the paths
 // for rows narrower than the bands and for long runs of alike rows.
-constexpr std::array Sizes{TSize{1, 1},    TSize{2, 3},    TSize{3, 2},   TSize{4, 4},
-                           TSize{5, 7},    TSize{8, 6},    TSize{17, 16}, TSize{2, 101},
-                           TSize{3, 80},   TSize{160, 3},  TSize{97, 1},  TSize{337, 273},
-                           TSize{1, 1031}, TSize{2, 1200}, TSize{5, 900}, TSize{1100, 1},
-                           TSize{1300, 2}};
+constexpr std::array Sizes{
+    TSize{1, 1},    TSize{2, 3},    TSize{3, 2},   TSize{4, 4},    TSize{5, 7},   TSize{8, 6},
+    TSize{17, 16},  TSize{2, 101},  TSize{3, 80},  TSize{160, 3},  TSize{97, 1},  TSize{337, 273},
+    TSize{1, 1031}, TSize{2, 1200}, TSize{5, 900}, TSize{1100, 1}, TSize{1300, 2}};
 constexpr std::array Bands{1, 2, 3, 32, 255};
 
 void Patterned(TBitmap& b, int w, int h) {
@@ -112,9 +111,9 @@ INSTANTIATE_TEST_SUITE_P(AllFills, RowRendererTest,
 TEST(RowRenderer, NewBitmapMatchesThePaintersOrderDrawing) {
     for (const TGradType type : Fills)
         for (const TGridMode grid : Grids)
-            for (const TSize size : {TSize{1, 1}, TSize{5, 7}, TSize{160, 3}, TSize{40, 31},
-                                     TSize{1, 3001}, TSize{2, 2000}, TSize{3, 1500},
-                                     TSize{2000, 2}})
+            for (const TSize size :
+                 {TSize{1, 1}, TSize{5, 7}, TSize{160, 3}, TSize{40, 31}, TSize{1, 3001},
+                  TSize{2, 2000}, TSize{3, 1500}, TSize{2000, 2}})
                 for (const int bands : {1, 3, 255})
                     ExpectSameAsReference(type, grid, size, bands, fsNone, TStart::New);
 }
@@ -128,16 +127,15 @@ TEST(RowRenderer, FanMatchesThePaintersOrderDrawing) {
         for (int h = 1; h <= 24; ++h)
             for (const int bands : {1, 2, 3, 6, 255})
                 ExpectSameAsReference(gtRadial, gmNone, {w, h}, bands, fsNone);
-    for (const TSize size :
-         {TSize{640, 480}, TSize{1001, 37}, TSize{33, 999}, TSize{801, 601}, TSize{1 << 20, 3},
-          TSize{1 << 22, 3}})
+    for (const TSize size : {TSize{640, 480}, TSize{1001, 37}, TSize{33, 999}, TSize{801, 601},
+                             TSize{1 << 20, 3}, TSize{1 << 22, 3}})
         for (const int bands : {1, 2, 3, 6, 255})
             for (const TGridMode grid : {gmNone, gmBoth})
                 ExpectSameAsReference(gtRadial, grid, size, bands, fsNone);
     // Narrow fans, whose rows are alike for long stretches, and one just too
     // wide to be compared for them.
-    for (const TSize size : {TSize{1, 6000}, TSize{2, 4001}, TSize{3, 2500}, TSize{64, 1500},
-                             TSize{65, 1201}})
+    for (const TSize size :
+         {TSize{1, 6000}, TSize{2, 4001}, TSize{3, 2500}, TSize{64, 1500}, TSize{65, 1201}})
         for (const int bands : {1, 2, 6, 255})
             for (const TGridMode grid : {gmNone, gmHoriz, gmVert}) {
                 ExpectSameAsReference(gtRadial, grid, size, bands, fsNone);

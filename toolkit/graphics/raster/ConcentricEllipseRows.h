@@ -32,8 +32,9 @@ class TConcentricEllipseRows {
                     std::int32_t* halfWidths) const;
 
     // The rows on which box i's half-width is at least halfWidth (>= 1): those
-    // whose |2(y - cy) + 1| is at most the value returned, -1 for none. It
-    // never grows with halfWidth, and never shrinks from a box to a larger one.
+    // whose |2(y - cy) + 1| is at most the value returned, which is below 1
+    // when there are none. It never grows with halfWidth, and never shrinks
+    // from a box to a larger one.
     std::int64_t Reach(std::size_t i, std::int32_t halfWidth) const;
 
   private:
