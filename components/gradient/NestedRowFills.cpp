@@ -158,7 +158,8 @@ class TNestedEllipses final : public TRowFill {
         });
         if (background)
             background_ = ColorToPixel(*background);
-        if (std::int64_t(coverWidth_) * N <= kNarrowTable) {
+        if (std::int64_t(coverWidth_) * N <= kNarrowTable &&
+            std::int64_t(coverWidth_) * kTallness <= H) {
             reach_.reserve(std::size_t(coverWidth_) * std::size_t(N));
             for (int m = 1; m <= coverWidth_; ++m)
                 for (int i = 0; i < N; ++i)
@@ -286,10 +287,13 @@ class TNestedEllipses final : public TRowFill {
         return count;
     }
 
-    // The largest table of NarrowBandsShowingOnRow, in half-widths times
-    // bands: a row of up to 2^16 / N pixels, which costs fewer steps by
-    // search than by working out every band's half-width.
-    static constexpr std::int64_t kNarrowTable = 1 << 15;
+    // NarrowBandsShowingOnRow's table, in half-widths times bands, is made
+    // for rows of up to 2^18 / N pixels, which cost fewer steps by search
+    // than by working out every band's half-width, and only where there are
+    // many times as many rows as half-widths, as the table costs as much as
+    // the half-widths of a few rows.
+    static constexpr std::int64_t kNarrowTable = 1 << 17;
+    static constexpr std::int64_t kTallness = 16;
 
     int W_;
     int H_;
