@@ -10,6 +10,12 @@
 // measuring it checks that the primitive scripts replayed on the toolkit's
 // canvas give the renderer's pixels, so the peers really do the same work.
 // After the run it prints a table of each case's time and its ratios.
+//
+// The thin rows time every fill, with 255 bands and no grid or both grids, on
+// shapes of one area: the square 2048 x 2048, one column and one row of
+// 2^22 pixels, and two columns and two rows of 2^21; each is set against the
+// square of the same run and against one wmemset of as many pixels, as a
+// thin bitmap should cost no more than a square one.
 #include "FillNames.h"
 #include "PrimitiveScript.h"
 #include "Replay.h"
@@ -40,6 +46,11 @@ constexpr TSize Sizes[] = {{337, 273}, {1920, 1080}, {3840, 2160}};
 constexpr int BandCounts[] = {32, 255};
 constexpr TGridMode Grids[] = {gmNone, gmBoth};
 
+// The thin shapes, each of the square's area; the square comes first.
+constexpr TSize ThinSquare{2048, 2048};
+constexpr TSize ThinShapes[] = {ThinSquare, {1, 1 << 22}, {1 << 22, 1}, {2, 1 << 21}, {1 << 21, 2}};
+constexpr int ThinBands = 255;
+
 std::string SizeName(TSize s) {
     return std::to_string(s.width) + "x" + std::to_string(s.height);
 }
@@ -56,6 +67,15 @@ std::vector<TGradientCase> AllCases() {
             for (const int bands : BandCounts)
                 for (const TGridMode grid : Grids)
                     cases.push_back({TGradType(fill), s.width, s.height, bands, grid});
+    return cases;
+}
+
+std::vector<TGradientCase> ThinCases() {
+    std::vector<TGradientCase> cases;
+    for (int fill = gtHoriz; fill <= gtRect; ++fill)
+        for (const TGridMode grid : Grids)
+            for (const TSize s : ThinShapes)
+                cases.push_back({TGradType(fill), s.width, s.height, ThinBands, grid});
     return cases;
 }
 
@@ -205,6 +225,29 @@ void PrintTable(const std::vector<TGradientCase>& cases,
                 "time for the same primitives (below 1 = qel faster).\n");
 }
 
+void PrintThinTable(const std::map<std::string, double>& seconds) {
+    const double limit = Find(seconds, "limit/" + SizeName(ThinSquare));
+    std::printf("\n-- thin shapes of %d pixels, N%d: limit (wmemset) %.3f ms\n",
+                ThinSquare.width * ThinSquare.height, ThinBands, limit * 1e3);
+    std::printf("%-16s %-6s %-12s %10s %8s %8s\n", "fill", "grid", "shape", "qel ms", "/square",
+                "/limit");
+    for (const TGradientCase& c : ThinCases()) {
+        const double qel = Find(seconds, "thin/" + CaseName(c));
+        TGradientCase square = c;
+        square.width = ThinSquare.width;
+        square.height = ThinSquare.height;
+        const double peer = Find(seconds, "thin/" + CaseName(square));
+        if (qel == 0)
+            continue; // filtered out of this run
+        auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+        std::printf("%-16s %-6s %-12s %10.3f %8.2f %8.2f\n", FillNames[c.fill],
+                    c.grid == gmNone ? "none" : "both", SizeName({c.width, c.height}).c_str(),
+                    qel * 1e3, ratio(qel, peer), ratio(qel, limit));
+    }
+    std::printf("\n/square: the shape's time over the square's of the same area and run; "
+                "/limit: over one wmemset of as many pixels.\n");
+}
+
 } // namespace
 
 } // namespace qel::bench
@@ -223,6 +266,10 @@ int main(int argc, char** argv) {
     // the table takes the better of the two, which only makes the ratios
     // stricter.
     const auto registerLimitAndFloor = [] {
+        benchmark::RegisterBenchmark(("limit/" + SizeName(ThinSquare)).c_str(), BenchLimit,
+                                     ThinSquare)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.1);
         for (const TSize s : Sizes) {
             benchmark::RegisterBenchmark(("limit/" + SizeName(s)).c_str(), BenchLimit, s)
                 ->Unit(benchmark::kMillisecond)
@@ -247,10 +294,15 @@ int main(int argc, char** argv) {
             ->Unit(benchmark::kMillisecond)
             ->MinTime(minTime);
     }
+    for (const TGradientCase& c : ThinCases())
+        benchmark::RegisterBenchmark(("thin/" + CaseName(c)).c_str(), BenchQel, c)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.1);
     registerLimitAndFloor();
     TCollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     PrintTable(cases, reporter.seconds);
+    PrintThinTable(reporter.seconds);
     benchmark::Shutdown();
     return 0;
 }

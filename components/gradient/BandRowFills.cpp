@@ -1,7 +1,7 @@
 // The linear fills by rows. Their bands tile the bitmap exactly (band i spans
 // MulDiv(i, size, N) up to MulDiv(i + 1, size, N), from 0 to the full size),
-// so every row is covered in full: a band of rows is one run per row, and
-// bands of columns make one row that every row repeats.
+// so every row is covered in full: the rows of a band of rows repeat its
+// first, and every row repeats the first row of bands of columns.
 #include "components/gradient/GradientFills.h"
 #include "components/gradient/RowFills.h"
 
@@ -23,61 +23,76 @@ TColor BandColor(bool midBand, int i, int N, const TColorRamp& ramp) {
 class TRowBands final : public TRowFill {
   public:
     TRowBands(bool midBand, int W, int H, int N, const TColorRamp& ramp)
-        : W_(W), rowPixel_(std::size_t(H)), lastBrush_(BandColor(midBand, N - 1, N, ramp)) {
+        : W_(W), lastBrush_(BandColor(midBand, N - 1, N, ramp)) {
         for (int i = 0; i < N; ++i) {
-            const std::uint32_t pixel = ColorToPixel(BandColor(midBand, i, N, ramp));
-            for (int y = MulDiv(i, H, N); y < MulDiv(i + 1, H, N); ++y)
-                rowPixel_[std::size_t(y)] = pixel;
+            if (MulDiv(i, H, N) == MulDiv(i + 1, H, N))
+                continue; // a band without rows
+            ends_.push_back(MulDiv(i + 1, H, N));
+            pixels_.push_back(ColorToPixel(BandColor(midBand, i, N, ramp)));
         }
     }
 
     // The bands cover every row in full.
     bool ComposeRow(int y, std::uint32_t* row, std::optional<std::uint32_t>) override {
-        FillPixels(row, std::size_t(W_), rowPixel_[std::size_t(y)]);
+        FillPixels(row, std::size_t(W_), pixels_[BandOf(y)]);
         return true;
     }
 
-    int NextSameRow(int y) const override {
-        const auto next = std::size_t(y) + 1;
-        return next < rowPixel_.size() && rowPixel_[next] == rowPixel_[std::size_t(y)] ? y + 1 : -1;
-    }
+    TRun AlikeRows(int y) override { return {ends_[BandOf(y)], 1}; }
+
+    int NextSameRow(int) const override { return -1; }
 
     void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
         canvas.GetBrush().SetColor(lastBrush_);
     }
 
   private:
+    std::size_t BandOf(int y) const {
+        return std::size_t(std::upper_bound(ends_.begin(), ends_.end(), y) - ends_.begin());
+    }
+
     int W_;
-    std::vector<std::uint32_t> rowPixel_;
+    std::vector<int> ends_; // of the bands with rows, top to bottom
+    std::vector<std::uint32_t> pixels_;
     TColor lastBrush_;
 };
 
+// Every row is the same: the bands, left to right.
 class TColumnBands final : public TRowFill {
   public:
     TColumnBands(bool midBand, int W, int H, int N, const TColorRamp& ramp)
-        : H_(H), row_(std::size_t(W)), lastBrush_(BandColor(midBand, N - 1, N, ramp)) {
+        : H_(H), lastBrush_(BandColor(midBand, N - 1, N, ramp)) {
         for (int i = 0; i < N; ++i) {
             const int left = MulDiv(i, W, N);
             const int right = MulDiv(i + 1, W, N);
-            std::fill(row_.begin() + left, row_.begin() + right,
-                      ColorToPixel(BandColor(midBand, i, N, ramp)));
+            if (left < right)
+                bands_.push_back({left, right, ColorToPixel(BandColor(midBand, i, N, ramp))});
         }
     }
 
     bool ComposeRow(int, std::uint32_t* row, std::optional<std::uint32_t>) override {
-        std::copy(row_.begin(), row_.end(), row);
+        for (const TBand& band : bands_)
+            FillPixels(row + band.left, std::size_t(band.right - band.left), band.pixel);
         return true;
     }
 
-    int NextSameRow(int y) const override { return y + 1 < H_ ? y + 1 : -1; }
+    TRun AlikeRows(int) override { return {H_, 1}; }
+
+    int NextSameRow(int) const override { return -1; }
 
     void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
         canvas.GetBrush().SetColor(lastBrush_);
     }
 
   private:
+    struct TBand {
+        int left;
+        int right;
+        std::uint32_t pixel;
+    };
+
     int H_;
-    std::vector<std::uint32_t> row_;
+    std::vector<TBand> bands_; // those with columns
     TColor lastBrush_;
 };
 

@@ -3,7 +3,9 @@
 #include "components/gradient/Qel_gradfl.h"
 #include "toolkit/graphics/MulDiv.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 namespace qel {
 
@@ -27,6 +29,19 @@ int Blue(TColor c) {
 
 std::uint8_t StepChannel(int first, int difference, int k, int D) {
     return std::uint8_t((first + MulDiv(k, difference, D)) & 0xFF);
+}
+
+// The first k' > k at which MulDiv(k', difference, D) differs from its value
+// v at k. Rounding halves away from zero is symmetric, so with d = |difference|
+// the magnitude is floor((2kd + D) / 2D), which reaches v + 1 from
+// k' = ceil(D (2v + 1) / 2d) on. The channel stays within one byte's range
+// for 0 <= k <= D, so its colour changes exactly there.
+std::int64_t NextChannelChange(int difference, int k, int D) {
+    const std::int64_t d = std::llabs(std::int64_t(difference));
+    if (d == 0)
+        return std::int64_t(D) + 1;
+    const std::int64_t v = std::llabs(std::int64_t(MulDiv(k, difference, D)));
+    return (std::int64_t(D) * (2 * v + 1) + 2 * d - 1) / (2 * d);
 }
 
 } // namespace
@@ -55,6 +70,14 @@ TColor TColorRamp::Step(int k, int D) const {
         return First();
     return PackRGB(StepChannel(r1_, dR_, k, D), StepChannel(g1_, dG_, k, D),
                    StepChannel(b1_, dB_, k, D));
+}
+
+int TColorRamp::NextChange(int k, int D) const {
+    if (D <= 0)
+        return D + 1;
+    const std::int64_t next = std::min({NextChannelChange(dR_, k, D), NextChannelChange(dG_, k, D),
+                                        NextChannelChange(dB_, k, D), std::int64_t(D) + 1});
+    return int(next);
 }
 
 } // namespace gradfill

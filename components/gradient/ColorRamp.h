@@ -18,6 +18,11 @@ class TColorRamp {
     TColor Last() const;
     TColor Step(int k, int D) const;
 
+    // The first step after k, for 0 <= k <= D, whose colour differs from
+    // step k's; D + 1 when none up to step D does. A ramp changes colour at
+    // most 3 x 255 times, so runs of equal steps are filled at once.
+    int NextChange(int k, int D) const;
+
   private:
     int r1_, g1_, b1_; // first colour's channels
     int dR_, dG_, dB_; // last minus first, per channel

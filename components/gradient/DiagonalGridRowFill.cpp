@@ -2,14 +2,17 @@
 // two halves, then the even line ramp, then the odd one) and each even
 // column's colour (the column ramp, drawn over everything); a row is then its
 // even columns' colours interleaved with its own colour on the odd columns.
+// Ramps change colour only a few hundred times, however long they are, so
+// the even columns are kept as runs of one colour, and rows as runs over
+// which both the even rows' and the odd rows' colours stay.
 #include "components/gradient/RowFills.h"
 
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/raster/PixelRows.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
 namespace qel::gradfill {
@@ -19,46 +22,44 @@ namespace {
 class TDiagonalGrid final : public TRowFill {
   public:
     TDiagonalGrid(int W, int H, const TColorRamp& ramp)
-        : W_(W), H_(H), rowPixel_(std::size_t(H)), nextSameRow_(std::size_t(H)),
-          columnPixel_(std::size_t(W + 1) / 2), lastBrush_(ramp.Last()),
+        : W_(W), H_(H), q_(H / 4), ramp_(ramp), first_(ColorToPixel(ramp.First())),
+          last_(ColorToPixel(ramp.Last())), lastBrush_(ramp.Last()),
           lastPen_(ramp.Step(W / 2, W / 2)) {
-        const std::uint32_t first = ColorToPixel(ramp.First());
-        const std::uint32_t last = ColorToPixel(ramp.Last());
-        for (int y = 0; y < H; ++y)
-            rowPixel_[std::size_t(y)] = y < H / 2 ? first : last;
-        const int q = H / 4;
-        for (int i = 0; i <= q; ++i)
-            SetRow(2 * i, ramp.Step(i, q));
-        for (int i = 0; i <= q; ++i)
-            SetRow(2 * i + 2 * q - 1, ramp.Step(i, q));
+        // Even column 2k shows step k of p, for k up to the last even column.
         const int p = W / 2;
-        for (int i = 0; 2 * i < W && i <= p; ++i)
-            columnPixel_[std::size_t(i)] = ColorToPixel(ramp.Step(i, p));
-        std::unordered_map<std::uint32_t, int> laterRowOf;
-        for (int y = H - 1; y >= 0; --y) {
-            int& later = laterRowOf.try_emplace(rowPixel_[std::size_t(y)], -1).first->second;
-            nextSameRow_[std::size_t(y)] = later;
-            later = y;
-        }
+        const int columns = (W + 1) / 2;
+        for (int k = 0; k < columns; k = ramp.NextChange(k, p))
+            columnRuns_.push_back({k, ColorToPixel(ramp.Step(k, p))});
+        columnRuns_.push_back({columns, 0});
     }
 
     // The two half fills cover every row in full.
     bool ComposeRow(int y, std::uint32_t* row, std::optional<std::uint32_t>) override {
         // Two pixels per store: the even column's and the row's own.
         constexpr bool little = std::endian::native == std::endian::little;
-        const std::uint64_t odd = std::uint64_t(rowPixel_[std::size_t(y)]) << (little ? 32 : 0);
+        const std::uint64_t odd = std::uint64_t(RowPixel(y)) << (little ? 32 : 0);
         const int pairs = W_ / 2;
-        for (int k = 0; k < pairs; ++k) {
+        for (std::size_t r = 0; r + 1 < columnRuns_.size(); ++r) {
             const std::uint64_t pair =
-                std::uint64_t(columnPixel_[std::size_t(k)]) << (little ? 0 : 32) | odd;
-            std::memcpy(row + 2 * k, &pair, sizeof pair);
+                std::uint64_t(columnRuns_[r].pixel) << (little ? 0 : 32) | odd;
+            const int end = std::min(columnRuns_[r + 1].first, pairs);
+            for (int k = columnRuns_[r].first; k < end; ++k)
+                std::memcpy(row + 2 * k, &pair, sizeof pair);
         }
         if (W_ % 2 != 0)
-            row[W_ - 1] = columnPixel_[std::size_t(pairs)];
+            row[W_ - 1] = columnRuns_[columnRuns_.size() - 2].pixel;
         return true;
     }
 
-    int NextSameRow(int y) const override { return nextSameRow_[std::size_t(y)]; }
+    // One column shows only the column ramp; wider rows repeat with the
+    // even and the odd rows' colours.
+    TRun AlikeRows(int y) override {
+        if (W_ == 1)
+            return {H_, 1};
+        return {std::min({ColourEnd(y), y + 1 < H_ ? ColourEnd(y + 1) : H_, H_}), 2};
+    }
+
+    int NextSameRow(int) const override { return -1; }
 
     void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
         canvas.GetBrush().SetColor(lastBrush_);
@@ -67,16 +68,43 @@ class TDiagonalGrid final : public TRowFill {
     }
 
   private:
-    void SetRow(int y, TColor color) {
-        if (y >= 0 && y < H_)
-            rowPixel_[std::size_t(y)] = ColorToPixel(color);
+    struct TColumnRun {
+        int first; // pair of columns 2 first, 2 first + 1
+        std::uint32_t pixel;
+    };
+
+    // The even line ramp takes rows 0, 2, ..., 2q, the odd one rows 2q - 1,
+    // 2q + 1, ..., 4q - 1; the rest show their half's colour.
+    bool OnEvenRamp(int y) const { return y % 2 == 0 && y <= 2 * q_; }
+    bool OnOddRamp(int y) const { return y % 2 != 0 && y >= 2 * q_ - 1 && y <= 4 * q_ - 1; }
+
+    std::uint32_t RowPixel(int y) const {
+        if (OnEvenRamp(y))
+            return ColorToPixel(ramp_.Step(y / 2, q_));
+        if (OnOddRamp(y))
+            return ColorToPixel(ramp_.Step((y - 2 * q_ + 1) / 2, q_));
+        return y < H_ / 2 ? first_ : last_;
+    }
+
+    // The first row after y, two rows on at a time, whose colour differs
+    // from row y's (or may).
+    int ColourEnd(int y) const {
+        if (OnEvenRamp(y))
+            return 2 * ramp_.NextChange(y / 2, q_);
+        if (OnOddRamp(y))
+            return 2 * q_ - 1 + 2 * ramp_.NextChange((y - 2 * q_ + 1) / 2, q_);
+        // Odd rows above the odd ramp show the first colour; the rest, even
+        // rows below the even ramp and odd rows below the odd one, the last.
+        return y % 2 != 0 && y < 2 * q_ - 1 ? 2 * q_ - 1 : H_;
     }
 
     int W_;
     int H_;
-    std::vector<std::uint32_t> rowPixel_;
-    std::vector<int> nextSameRow_;
-    std::vector<std::uint32_t> columnPixel_; // of columns 0, 2, 4, ...
+    int q_;
+    TColorRamp ramp_;
+    std::uint32_t first_;
+    std::uint32_t last_;
+    std::vector<TColumnRun> columnRuns_; // ending with the end of the columns
     TColor lastBrush_;
     TColor lastPen_;
 };

@@ -23,23 +23,24 @@ void TEdgeSteppers::TSteps::Add(Int128 numerator, Int128 step, std::int64_t divi
     divisor.push_back(std::int32_t(divisorValue));
 }
 
+void TEdgeSteppers::TSteps::Restart(std::size_t k, Int128 numerator) {
+    const Int128 q = FloorDiv(numerator, divisor[k]);
+    quotient[k] = std::int32_t(q);
+    remainder[k] = std::int32_t(numerator - q * divisor[k]);
+}
+
 void TEdgeSteppers::Add(TPoint64 a, TPoint64 b) {
     using Coord = std::int64_t;
     if (b.y < a.y)
         std::swap(a, b);
     const Coord dx = b.x - a.x;
     const Coord dy = b.y - a.y;
+    upper_.push_back(a);
+    lower_.push_back(b);
     top_.push_back(std::int32_t(a.y));
     bottom_.push_back(std::int32_t(b.y));
-    const Coord y0 = std::max<Coord>(a.y, 0);
-    row_.push_back(std::int32_t(y0));
-    const Coord r = y0 - a.y;
-    // ceil(x - 1/2) at the row's centre line is minus the floor of the
-    // negated numerator over 2dy.
-    if (dy > 0)
-        crossing_.Add(-(2 * dy * Int128(a.x) + (2 * r + 1) * dx - dy), -2 * dx, 2 * dy);
-    else
-        crossing_.Add(0, 0, 1);
+    row_.push_back(0);
+    crossing_.Add(0, dy > 0 ? -2 * dx : 0, dy > 0 ? 2 * dy : 1);
 
     const Coord n = std::max<Coord>(std::llabs(dx), dy);
     const bool steep = n > 0 && dy > std::llabs(dx);
@@ -47,24 +48,43 @@ void TEdgeSteppers::Add(TPoint64 a, TPoint64 b) {
     onePerRow_.push_back(steep ? -1 : 0);
     runs_.push_back(runs ? -1 : 0);
     n_.push_back(std::int32_t(n));
-    if (steep) {
-        // One pixel a row: x = a.x + round(t dx / n), halves down.
-        minor_.Add(2 * r * dx + n - 1, 2 * dx, 2 * n);
-    } else if (runs) {
-        // Pixels t = 0..n at x = a.x + su t on row a.y + round(t dy / n),
-        // halves down: row a.y + r begins at t = ceil((2nr - n + 1) / 2dy),
-        // which is minus a floor that steps with r.
-        minor_.Add(-(2 * n * (r + 1) - n + 1), -2 * n, 2 * dy);
-    } else {
+    if (steep)
+        minor_.Add(0, 2 * dx, 2 * n);
+    else if (runs)
+        minor_.Add(0, -2 * n, 2 * dy);
+    else
         minor_.Add(0, 0, 1);
-    }
-    runStart_.push_back(runs ? std::int32_t(std::max<Int128>(0, CeilDiv(2 * n * r - n + 1, 2 * dy)))
-                             : 0);
+    runStart_.push_back(0);
+    Start(top_.size() - 1, std::max<Coord>(a.y, 0));
     // A level edge is its one row of pixels; a point is nothing.
     const bool level = n > 0 && dy == 0;
     x0_.push_back(std::int32_t(level ? std::min(a.x, b.x) : a.x));
     su_.push_back(runs && dx < 0 ? -1 : 0);
     fixedLast_.push_back(level ? std::int32_t(n) : -1);
+}
+
+void TEdgeSteppers::Start(std::size_t k, std::int64_t y0) {
+    using Coord = std::int64_t;
+    const TPoint64 a = upper_[k];
+    const TPoint64 b = lower_[k];
+    const Coord dx = b.x - a.x;
+    const Coord dy = b.y - a.y;
+    const Coord n = n_[k];
+    const Coord r = y0 - a.y;
+    row_[k] = std::int32_t(y0);
+    // ceil(x - 1/2) at the row's centre line is minus the floor of the
+    // negated numerator over 2dy.
+    crossing_.Restart(k, dy > 0 ? -(2 * dy * Int128(a.x) + (2 * r + 1) * dx - dy) : 0);
+    if (onePerRow_[k] != 0) {
+        // One pixel a row: x = a.x + round(t dx / n), halves down.
+        minor_.Restart(k, 2 * r * dx + n - 1);
+    } else if (runs_[k] != 0) {
+        // Pixels t = 0..n at x = a.x + su t on row a.y + round(t dy / n),
+        // halves down: row a.y + r begins at t = ceil((2nr - n + 1) / 2dy),
+        // which is minus a floor that steps with r.
+        minor_.Restart(k, -(2 * n * (r + 1) - n + 1));
+        runStart_[k] = std::int32_t(std::max<Int128>(0, CeilDiv(2 * n * r - n + 1, 2 * dy)));
+    }
 }
 
 // The columns a loop below reads and writes never overlap; saying so lets
@@ -165,6 +185,16 @@ QEL_VECTOR_CLONES void TEdgeSteppers::RowsOnThisProcessor(int y, int from, int t
 }
 
 void TEdgeSteppers::Rows(int y, int from, int to, int axis, TEdgeRows& rows, TEdgeRows& mirrored) {
+    // Stepping catches up one row a pass; further than this, starting
+    // afresh costs less.
+    constexpr int kLongestStep = 2;
+    for (int k = from; k < to; ++k) {
+        const auto e = std::size_t(k);
+        const int first = std::max(top_[e], 0);
+        const int target = std::max(std::min(y, bottom_[e]), first);
+        if (target < row_[e] || target - row_[e] > kLongestStep)
+            Start(e, target);
+    }
     RowsOnThisProcessor(y, from, to, axis, rows, mirrored);
 }
 

@@ -10,8 +10,10 @@
 // columns of plain numbers and stepped without jumps, so that the compiler
 // can step several edges at once.
 //
-// For bitmaps up to 2^20 pixels a side, coordinates stay below 2^23, so the
-// start of each quantity is computed in 64 bits and its steps fit in 32.
+// For bitmaps up to 2^28 pixels a side, as many as a bitmap may hold in a
+// row or a column, a fan's coordinates stay below 2^30 and its divisors below
+// 2^30, so the start of each quantity is computed in 64 bits and its steps,
+// a remainder plus its step included, fit in 32.
 #pragma once
 
 #include "toolkit/graphics/raster/IntMath.h"
@@ -47,7 +49,8 @@ class TEdgeSteppers {
 
     // Gives edges [from, to) on row y, and the same row of their mirror
     // images about the vertical line x = axis. An edge not on the row gives
-    // nothing. Each edge must see rows in increasing order.
+    // nothing. Rows a step or two on from an edge's last are stepped to; any
+    // other row, before or far after it, is started afresh.
     void Rows(int y, int from, int to, int axis, TEdgeRows& rows, TEdgeRows& mirrored);
 
   private:
@@ -67,8 +70,15 @@ class TEdgeSteppers {
         std::vector<std::int32_t> divisor;
 
         void Add(raster::Int128 numerator, raster::Int128 step, std::int64_t divisorValue);
+        // Restarts stepper k at the given numerator.
+        void Restart(std::size_t k, raster::Int128 numerator);
     };
 
+    // Puts edge k's quantities at row y0, within the edge's rows.
+    void Start(std::size_t k, std::int64_t y0);
+
+    std::vector<TPoint64> upper_; // the end the edge runs down from
+    std::vector<TPoint64> lower_;
     std::vector<std::int32_t> top_;
     std::vector<std::int32_t> bottom_;
     std::vector<std::int32_t> row_; // the row each edge's quantities are at

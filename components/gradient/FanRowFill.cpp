@@ -33,7 +33,8 @@ namespace qel::gradfill {
 
 namespace {
 
-constexpr int kLargestSide = 1 << 20;
+// The largest side for which the edges' steps fit in 32 bits (EdgeRows.h).
+constexpr int kLargestSide = 1 << 28;
 
 TPoint64 Widen(TPoint p) {
     return {p.x, p.y};
@@ -63,16 +64,28 @@ struct TRowRanges {
 
 class TFanRowFill final : public TRowFill {
   public:
-    TFanRowFill(int W, int N, const TColorRamp& ramp, const std::vector<TFanTriangle>& triangles)
-        : W_(W), axis_(triangles.front().points[0].x),
-          lastColor_(ramp.Step(N - 1, N)), halves_{THalfFanRow(N), THalfFanRow(N)} {
+    TFanRowFill(int W, int H, int N, const TColorRamp& ramp,
+                const std::vector<TFanTriangle>& triangles)
+        : W_(W), H_(H), axis_(triangles.front().points[0].x),
+          centreRow_(triangles.front().points[0].y), beyondRow_(W + 4 - axis_),
+          lastColor_(ramp.Step(N - 1, N)), halves_{THalfFanRow(N), THalfFanRow(N)},
+          probeRays_{TEdgeRows(std::size_t(N) + 1), TEdgeRows(std::size_t(N) + 1),
+                     TEdgeRows(std::size_t(N) + 1), TEdgeRows(std::size_t(N) + 1)},
+          probeChords_{TEdgeRows(std::size_t(N)), TEdgeRows(std::size_t(N)),
+                       TEdgeRows(std::size_t(N)), TEdgeRows(std::size_t(N))} {
         // The right side is stepped; the left one is its mirror image.
+        const auto addRayEnd = [&](TPoint end) {
+            rayEnds_.push_back({end.x - axis_, end.y - centreRow_});
+        };
         for (int i = 0; i < N; ++i) {
             const auto& p = triangles[std::size_t(2 * i)].points;
             rays_.Add(Widen(p[0]), Widen(p[1]));
+            addRayEnd(p[1]);
             chords_.Add(Widen(p[1]), Widen(p[2]));
-            if (i == N - 1)
+            if (i == N - 1) {
                 rays_.Add(Widen(p[2]), Widen(p[0]));
+                addRayEnd(p[2]);
+            }
         }
         for (int i = 0; i < N; ++i) {
             const auto& p = triangles[std::size_t(2 * i)].points;
@@ -94,25 +107,65 @@ class TFanRowFill final : public TRowFill {
         // fetched up front, its memory arrives at once instead of one cache
         // line at a time as the pieces reach it.
         PrefetchForWriting(row, std::size_t(W_));
-        const auto [from, to] = bands_.Reaching(y);
-        if (from >= to) {
+        const TBandsOnRow bands = BandsShowing(y);
+        if (bands.from >= bands.to) {
             if (uncovered)
                 FillPixels(row, std::size_t(W_), *uncovered);
             return uncovered.has_value();
         }
-        const auto [chordsFrom, chordsTo] = chordRows_.Reaching(y);
         THalfFanRow& right = halves_[0];
         THalfFanRow& left = halves_[1];
-        rays_.Rows(y, from, to + 1, axis_, right.Rays(), left.Rays());
-        chords_.Rows(y, chordsFrom, chordsTo, axis_, right.Chords(), left.Chords());
+        rays_.Rows(y, bands.from, bands.to + 1, axis_, right.Rays(), left.Rays());
+        chords_.Rows(y, bands.chordsFrom, bands.chordsTo, axis_, right.Chords(), left.Chords());
         // The sides meet only in the centre's column, where the left
         // triangle of a band is drawn after the right one.
-        const TBandsOnRow bands{from, to, chordsFrom, chordsTo};
         const int rightAtAxis = right.Compose(bands, pixels_, row, axis_, W_, axis_, uncovered);
         const int leftAtAxis = left.Compose(bands, pixels_, row, 0, axis_, axis_, uncovered);
         if (leftAtAxis >= 0 && leftAtAxis >= rightAtAxis)
             row[axis_] = pixels_[std::size_t(leftAtAxis)];
         return uncovered.has_value();
+    }
+
+    // On one side of the centre, every edge's row (its crossing and its
+    // pixels, and those of its mirror image) moves steadily one way, and so
+    // do the bands that show; where all of them, held to the row's columns
+    // and a little beyond, are the same on two rows, they are the same on
+    // every row between, and so are the rows. A narrow fan's rows are alike
+    // for long stretches; they are found by comparing rows further and
+    // further on, then halving back.
+    TRun AlikeRows(int y) override {
+        if (W_ > kNarrowest || y == centreRow_)
+            return {y + 1, 1};
+        const int limit = y < centreRow_ ? centreRow_ : H_;
+        const TBandsOnRow bands = BandsShowing(y);
+        EdgesOnRow(y, bands, 0);
+        const auto alike = [&](int other) {
+            const TBandsOnRow otherBands = BandsShowing(other);
+            if (otherBands.from != bands.from || otherBands.to != bands.to ||
+                otherBands.chordsFrom != bands.chordsFrom || otherBands.chordsTo != bands.chordsTo)
+                return false;
+            EdgesOnRow(other, bands, 1);
+            for (std::size_t side = 0; side < 2; ++side) {
+                if (!SameWithinRow(probeRays_[side], probeRays_[2 + side], bands.from,
+                                   bands.to + 1) ||
+                    !SameWithinRow(probeChords_[side], probeChords_[2 + side], bands.chordsFrom,
+                                   bands.chordsTo))
+                    return false;
+            }
+            return true;
+        };
+        int alikeUpTo = y;
+        int step = 1;
+        while (alikeUpTo + step < limit && alike(alikeUpTo + step)) {
+            alikeUpTo += step;
+            step *= 2;
+        }
+        int differs = std::min(alikeUpTo + step, limit);
+        while (differs - alikeUpTo > 1) {
+            const int middle = alikeUpTo + (differs - alikeUpTo) / 2;
+            (alike(middle) ? alikeUpTo : differs) = middle;
+        }
+        return {alikeUpTo + 1, 1};
     }
 
     int NextSameRow(int) const override { return -1; }
@@ -123,15 +176,90 @@ class TFanRowFill final : public TRowFill {
     }
 
   private:
+    // The widest fan whose rows are compared for runs of alike rows.
+    static constexpr int kNarrowest = 64;
+
+    struct TOffset {
+        std::int64_t x;
+        std::int64_t y;
+    };
+
+    // Whether ray k's pixels and crossing on row y, below or above the
+    // centre, lie at column W + 3 or beyond, where neither they nor their
+    // mirror images reach the row. Below the centre the ray lies furthest
+    // left a row above, at x = (y - 1 - cy) sx / sy past the centre; above
+    // it, a row below.
+    bool RayBeyondRow(int k, int y) const {
+        const TOffset end = rayEnds_[std::size_t(k)];
+        if (y > centreRow_)
+            return (std::int64_t(y) - 1 - centreRow_) * end.x >= beyondRow_ * end.y;
+        return (std::int64_t(centreRow_) - y - 1) * end.x >= beyondRow_ * -end.y;
+    }
+
+    // The bands, and their chords, that reach row y and may show on it.
+    // Below the centre a band lies right of its first ray, above it right
+    // of its second; as the rays turn away from the vertical, those beyond
+    // the row on one band's side are beyond it on every later band's.
+    TBandsOnRow BandsShowing(int y) const {
+        auto [from, to] = bands_.Reaching(y);
+        const auto firstBeyond = [&](int lo, int hi, auto beyond) {
+            while (lo < hi) {
+                const int middle = lo + (hi - lo) / 2;
+                if (beyond(middle))
+                    hi = middle;
+                else
+                    lo = middle + 1;
+            }
+            return lo;
+        };
+        if (y > centreRow_)
+            to = firstBeyond(from, to, [&](int i) { return RayBeyondRow(i, y); });
+        else if (y < centreRow_)
+            from = firstBeyond(from, to, [&](int i) { return !RayBeyondRow(i + 1, y); });
+        const auto [chordsFrom, chordsTo] = chordRows_.Reaching(y);
+        return {from, to, std::max(chordsFrom, from), std::min(chordsTo, to)};
+    }
+
+    // The rows of the edges of the bands on row y, and of their mirror
+    // images, into probe set which.
+    void EdgesOnRow(int y, const TBandsOnRow& bands, int which) {
+        const auto set = 2 * std::size_t(which);
+        rays_.Rows(y, bands.from, bands.to + 1, axis_, probeRays_[set], probeRays_[set + 1]);
+        chords_.Rows(y, bands.chordsFrom, bands.chordsTo, axis_, probeChords_[set],
+                     probeChords_[set + 1]);
+    }
+
+    // Whether edges [from, to) have the same rows in a and b, held to the
+    // row's columns and two beyond on either side.
+    bool SameWithinRow(const TEdgeRows& a, const TEdgeRows& b, int from, int to) const {
+        const auto held = [&](int x) { return x == kNoCrossing ? x : std::clamp(x, -2, W_ + 2); };
+        const auto same = [&](const std::vector<int>& u, const std::vector<int>& v) {
+            for (int k = from; k < to; ++k)
+                if (held(u[std::size_t(k)]) != held(v[std::size_t(k)]))
+                    return false;
+            return true;
+        };
+        return same(a.crossings, b.crossings) && same(a.firsts, b.firsts) && same(a.lasts, b.lasts);
+    }
+
     int W_;
-    int axis_; // the centre's column
+    int H_;
+    int axis_;               // the centre's column
+    int centreRow_;          // and its row
+    std::int64_t beyondRow_; // W + 4 past the centre's column
     TColor lastColor_;
-    TEdgeSteppers rays_; // of the right side, stepped
+    std::vector<TOffset> rayEnds_; // of the right side, from the centre
+    TEdgeSteppers rays_;           // of the right side, stepped
     TEdgeSteppers chords_;
     std::array<THalfFanRow, 2> halves_; // right, then left: their drawing order
     TRowRanges bands_;                  // of band i's triangles
     TRowRanges chordRows_;              // of band i's chords
     std::vector<std::uint32_t> pixels_;
+    // The rows of the bands' edges and of their mirror images, on the row a
+    // run starts at (set 0: 0 and 1) and on a row compared with it (set 1:
+    // 2 and 3).
+    std::array<TEdgeRows, 4> probeRays_;
+    std::array<TEdgeRows, 4> probeChords_;
 };
 
 } // namespace
@@ -139,7 +267,7 @@ class TFanRowFill final : public TRowFill {
 std::unique_ptr<TRowFill> MakeFanRowFill(int W, int H, int N, const TColorRamp& ramp) {
     if (W > kLargestSide || H > kLargestSide)
         return nullptr;
-    auto fill = std::make_unique<TFanRowFill>(W, N, ramp, FanTriangles(W, H, N));
+    auto fill = std::make_unique<TFanRowFill>(W, H, N, ramp, FanTriangles(W, H, N));
     if (!fill->BandsMeetRowsInRuns())
         return nullptr;
     return fill;

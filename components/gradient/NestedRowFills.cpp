@@ -5,8 +5,9 @@
 // from the canvas's own shape rule, for all bands of a row at once
 // (TConcentricEllipseRows); a rectangle band covers its whole box, outline
 // and inside being one colour. Rows mirrored about the centre have the same
-// fill, and so do neighbouring rows of the rectangle fill that lie in the
-// same bands.
+// fill, and so do neighbouring rows that lie in the same bands: always for
+// the rectangles, and for the ellipses on rows narrow enough to find their
+// bands by search.
 #include "components/gradient/BandGeometry.h"
 #include "components/gradient/RowFills.h"
 
@@ -16,6 +17,7 @@
 #include "toolkit/graphics/raster/PixelRows.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -149,13 +151,24 @@ class TNestedEllipses final : public TRowFill {
     // background: the last colour under the bands over the whole bitmap.
     TNestedEllipses(int W, int H, int N, const TColorRamp& ramp, int rx, int ry,
                     std::optional<TColor> background)
-        : W_(W), cx_(W / 2), cy_(H / 2), lastBrush_(ramp.Step(0, N)),
+        : W_(W), H_(H), cx_(W / 2), cy_(H / 2), lastBrush_(ramp.Step(0, N)), coverWidth_(W - cx_),
           shapes_(cy_, HalfSizes(N, rx, ry)), halfWidths_(std::size_t(N)) {
         bands_ = InnermostFirst(N, ramp, [&](int i) {
             return EllipseBandBox(cx_, cy_, BandRadius(i, rx, N), BandRadius(i, ry, N));
         });
         if (background)
             background_ = ColorToPixel(*background);
+        if (std::int64_t(coverWidth_) * N <= kNarrowTable &&
+            std::int64_t(coverWidth_) * kTallness <= H) {
+            reach_.reserve(std::size_t(coverWidth_) * std::size_t(N));
+            for (int m = 1; m <= coverWidth_; ++m)
+                for (int i = 0; i < N; ++i)
+                    reach_.push_back(shapes_.Reach(std::size_t(i), m));
+            showing_.resize(std::size_t(N));
+            reaches_ = reach_;
+            std::sort(reaches_.begin(), reaches_.end());
+            reaches_.erase(std::unique(reaches_.begin(), reaches_.end()), reaches_.end());
+        }
     }
 
     bool ComposeRow(int y, std::uint32_t* row, std::optional<std::uint32_t> uncovered) override {
@@ -163,16 +176,32 @@ class TNestedEllipses final : public TRowFill {
         // front, the row's memory arrives at once instead of one cache line
         // at a time as the rings reach it.
         PrefetchForWriting(row, std::size_t(W_));
+        const std::optional<std::uint32_t> rest = background_ ? background_ : uncovered;
+        if (!reach_.empty()) {
+            const std::size_t count = NarrowBandsShowingOnRow(y);
+            return PaintRings(row, rest, count, [&](std::size_t k) { return showing_[k]; });
+        }
         const std::size_t first = FirstBandWithRow(bands_, y);
         const std::size_t end = BandsShowingOnRow(y, first);
-        const std::optional<std::uint32_t> rest = background_ ? background_ : uncovered;
-        const std::int64_t outer = end > first ? halfWidths_[end - 1] : 0;
-        TEllipseRings rings(row, W_, cx_, outer, rest.has_value());
-        for (std::size_t i = first; i < end; ++i)
-            rings.Add(halfWidths_[i], bands_[i].pixel);
-        if (rest)
-            rings.FillRest(*rest);
-        return rest.has_value() || CoversRow(outer);
+        return PaintRings(row, rest, end - first, [&](std::size_t k) { return first + k; });
+    }
+
+    // A narrow row's bands and their half-widths stay while its distance
+    // from the centre passes no reach of a band: above the centre up to the
+    // largest reach below the row's, below it up to the smallest reach from
+    // the row's on.
+    TRun AlikeRows(int y) override {
+        if (reach_.empty())
+            return {y + 1, 1};
+        const std::int64_t rowY = RowY(y);
+        const auto next = std::lower_bound(reaches_.begin(), reaches_.end(), rowY);
+        if (y < cy_) {
+            const std::int64_t below = next == reaches_.begin() ? -1 : *(next - 1);
+            return {int(cy_ - (below + 1) / 2), 1};
+        }
+        if (next == reaches_.end())
+            return {H_, 1};
+        return {int(std::min<std::int64_t>(H_, cy_ + (*next - 1) / 2 + 1)), 1};
     }
 
     int NextSameRow(int y) const override { return y < cy_ ? 2 * cy_ - 1 - y : -1; }
@@ -188,6 +217,21 @@ class TNestedEllipses final : public TRowFill {
         for (int i = 0; i < N; ++i)
             sizes.push_back({BandRadius(i, rx, N), BandRadius(i, ry, N)});
         return sizes;
+    }
+
+    // Paints the rings of the count bands that show, bandOf(k) innermost
+    // first with their half-widths at halfWidths_[bandOf(k)], and the rest of
+    // the row when given; returns whether the row was covered in full.
+    template <class BandOf>
+    bool PaintRings(std::uint32_t* row, std::optional<std::uint32_t> rest, std::size_t count,
+                    BandOf bandOf) {
+        const std::int64_t outer = count > 0 ? halfWidths_[bandOf(count - 1)] : 0;
+        TEllipseRings rings(row, W_, cx_, outer, rest.has_value());
+        for (std::size_t k = 0; k < count; ++k)
+            rings.Add(halfWidths_[bandOf(k)], bands_[bandOf(k)].pixel);
+        if (rest)
+            rings.FillRest(*rest);
+        return rest.has_value() || CoversRow(outer);
     }
 
     bool CoversRow(std::int64_t halfWidth) const {
@@ -210,22 +254,70 @@ class TNestedEllipses final : public TRowFill {
         return end;
     }
 
+    // In half pixels, the distance of row y's centre line from the centre.
+    std::int64_t RowY(int y) const { return std::abs(2 * (std::int64_t(y) - cy_) + 1); }
+
+    // On a row narrow beside the number of bands, most bands add nothing to
+    // the ring inside them. Those that show are found by search instead: for
+    // each half-width from 1 up to the one that covers the row, the
+    // innermost band that is at least so wide on the row shows, with its own
+    // half-width (held at the covering one); the bands between add nothing.
+    // Writes the bands that show to showing_, innermost first, and their
+    // half-widths to halfWidths_; returns their number.
+    std::size_t NarrowBandsShowingOnRow(int y) {
+        const std::int64_t rowY = RowY(y);
+        const std::size_t N = bands_.size();
+        std::size_t count = 0;
+        std::size_t from = 0;
+        for (int m = 1; m <= coverWidth_ && from < N;) {
+            const std::int64_t* const reach = reach_.data() + std::size_t(m - 1) * N;
+            const std::size_t band =
+                std::size_t(std::partition_point(reach + from, reach + N,
+                                                 [rowY](std::int64_t r) { return r < rowY; }) -
+                            reach);
+            if (band == N)
+                break;
+            while (m < coverWidth_ && reach_[std::size_t(m) * N + band] >= rowY)
+                ++m;
+            showing_[count++] = band;
+            halfWidths_[band] = m;
+            from = band + 1;
+            ++m;
+        }
+        return count;
+    }
+
+    // NarrowBandsShowingOnRow's table, in half-widths times bands, is made
+    // for rows of up to 2^18 / N pixels, which cost fewer steps by search
+    // than by working out every band's half-width, and only where there are
+    // many times as many rows as half-widths, as the table costs as much as
+    // the half-widths of a few rows.
+    static constexpr std::int64_t kNarrowTable = 1 << 17;
+    static constexpr std::int64_t kTallness = 16;
+
     int W_;
+    int H_;
     int cx_;
     int cy_;
     TColor lastBrush_;
+    int coverWidth_; // the half-width from which a ring covers the whole row
     std::vector<TBand> bands_;
     TConcentricEllipseRows shapes_;        // in the bands' order, innermost first
-    std::vector<std::int32_t> halfWidths_; // of the current row
+    std::vector<std::int32_t> halfWidths_; // of the current row, by band
     std::optional<std::uint32_t> background_;
+    // For narrow rows: Reach of band i at half-width m at [(m - 1) N + i],
+    // and the bands that show on the current row.
+    std::vector<std::int64_t> reach_;
+    std::vector<std::int64_t> reaches_; // its values, ascending, once each
+    std::vector<std::size_t> showing_;
 };
 
 class TNestedRectangles final : public TRowFill {
   public:
     TNestedRectangles(int W, int H, int N, const TColorRamp& ramp)
-        : W_(W), H_(H), cy_(H / 2), lastBrush_(ramp.Step(0, N)) {
+        : W_(W), H_(H), lastBrush_(ramp.Step(0, N)) {
         const int cx = W / 2;
-        const int cy = cy_;
+        const int cy = H / 2;
         bands_ = InnermostFirst(N, ramp, [&](int i) {
             return RectBandBox(cx, cy, BandRadius(i, cx, N), BandRadius(i, cy, N));
         });
@@ -241,13 +333,17 @@ class TNestedRectangles final : public TRowFill {
         return rings.CoversRow();
     }
 
-    // Rows in the same bands are alike: the next row while the bands stay,
-    // then the mirror image of the row about the centre pixel's row.
-    int NextSameRow(int y) const override {
-        if (y + 1 < H_ && FirstBandWithRow(bands_, y + 1) == FirstBandWithRow(bands_, y))
-            return y + 1;
-        return y < cy_ && 2 * cy_ - y < H_ ? 2 * cy_ - y : -1;
+    // Rows in the same bands are alike: those down to where the innermost
+    // band that has the row ends or the band inside it begins.
+    TRun AlikeRows(int y) override {
+        const std::size_t first = FirstBandWithRow(bands_, y);
+        int end = first < bands_.size() ? bands_[first].box.Bottom : H_;
+        if (first > 0 && bands_[first - 1].box.Top > y)
+            end = std::min(end, bands_[first - 1].box.Top);
+        return {std::min(end, H_), 1};
     }
+
+    int NextSameRow(int) const override { return -1; }
 
     void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
         canvas.GetBrush().SetColor(lastBrush_);
@@ -257,7 +353,6 @@ class TNestedRectangles final : public TRowFill {
   private:
     int W_;
     int H_;
-    int cy_;
     TColor lastBrush_;
     std::vector<TBand> bands_;
 };

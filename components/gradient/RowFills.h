@@ -28,9 +28,20 @@ class TRowFill {
     // increasing order, some of them skipped.
     virtual bool ComposeRow(int y, std::uint32_t* row, std::optional<std::uint32_t> uncovered) = 0;
 
-    // A later row whose fill is the same as row y's, or -1. When row y was
-    // covered in full, the renderer copies it there while it is at hand,
-    // and goes on to that row's own repeat.
+    // The rows from y up to end that repeat row y's fill (period 1), or row
+    // y's and row y + 1's in turn (period 2); end is y + 1 when row y's fill
+    // is not repeated next to it. When the rows were covered in full, the
+    // renderer copies them on over the run in whole blocks, so that a tall
+    // bitmap costs a copy per row, not a composition.
+    struct TRun {
+        int end;
+        int period;
+    };
+    virtual TRun AlikeRows(int y) = 0;
+
+    // A later row, outside row y's run, whose fill is the same as row y's,
+    // or -1. When row y was covered in full, the renderer copies it there
+    // while it is at hand, and goes on to that row's own repeat.
     virtual int NextSameRow(int y) const = 0;
 
     // Leaves the brush colour and pen position (and the pen colour where the

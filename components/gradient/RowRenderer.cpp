@@ -1,8 +1,10 @@
 // The row renderer: each row of the bitmap gets its fill and grid in one
 // visit. A row under a horizontal grid line is only the line; any other row is
-// composed by the fill and then gets the vertical grid's pixels, and when the
-// fill covered it in full it is copied at once, grid and all, to the later
-// rows whose fill is the same.
+// composed by the fill and then gets the vertical grid's pixels. Where the
+// fill covered it in full, it is copied at once, grid and all, over the run
+// of alike rows that follows it (in whole blocks of rows, so that a tall thin
+// bitmap costs no more than a square one), or else to the later rows whose
+// fill is the same.
 #include "components/gradient/GradientFills.h"
 #include "components/gradient/RowFills.h"
 
@@ -14,6 +16,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <numeric>
 #include <optional>
 #include <vector>
 
@@ -54,6 +57,22 @@ QEL_VECTOR_CLONES void SetEvenColumns(std::uint32_t* row, int W, std::uint32_t p
 void SetGridColumns(std::uint32_t* row, int W, TGridPitch grid, std::uint32_t pixel) {
     for (int x = 0; x < W; x += grid.Pitch)
         FillPixels(row + x, std::size_t(std::min(grid.Width, W - x)), pixel);
+}
+
+// Copies rows [first, first + period) on over the rows up to end, as whole
+// blocks of rows that double in size up to a block that stays in the cache.
+void CopyRowsOn(TBitmap& bitmap, int first, int period, int end) {
+    constexpr std::size_t kLargestBlock = std::size_t(1) << 16; // pixels
+    const auto W = std::size_t(bitmap.GetWidth());
+    const std::uint32_t* source = bitmap.GetScanLine(first);
+    int rows = period; // a whole number of periods
+    for (int y = first + period; y < end;) {
+        const int count = std::min(rows, end - y);
+        std::memcpy(bitmap.GetScanLine(y), source, std::size_t(count) * W * sizeof *source);
+        y += count;
+        if (std::size_t(2 * rows) * W <= kLargestBlock)
+            rows *= 2;
+    }
 }
 
 // The pen as the grid pass leaves it: its colour, and the end of its last line.
@@ -110,33 +129,59 @@ bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorR
     // first: the fill writes the white itself where it leaves a row untouched.
     const std::optional<std::uint32_t> uncovered =
         fill && bitmap.ClaimPendingWhite() ? std::optional(kWhitePixel) : std::nullopt;
-    // Rows already given their final pixels as copies of an earlier one.
-    std::vector<bool> copied(std::size_t(H), false);
+    // Columns no wider than one vertical grid line are all grid.
+    const bool allGrid = vertical && W <= grid.Width;
     const bool plainGrid = grid == TGridPitch{};
-    const auto underHorizontalLine = [&](int y) {
-        return horizontal && y % grid.Pitch < grid.Width;
+    const auto underGridLine = [&](int y) {
+        return allGrid || (horizontal && y % grid.Pitch < grid.Width);
     };
-    for (int y = 0; y < H; ++y) {
-        if (copied[std::size_t(y)])
-            continue;
+    // Gives row y its final pixels; returns whether they were all written.
+    const auto finishRow = [&](int y) {
         std::uint32_t* row = bitmap.GetScanLine(y);
-        if (underHorizontalLine(y)) {
+        if (underGridLine(y)) {
             FillPixels(row, std::size_t(W), gridPixel);
-            continue;
+            return true;
         }
         const bool complete = fill && fill->ComposeRow(y, row, uncovered);
         if (vertical && plainGrid)
             SetEvenColumns(row, W, gridPixel);
         else if (vertical)
             SetGridColumns(row, W, grid, gridPixel);
-        if (!complete)
+        return complete;
+    };
+    // Rows already given their final pixels as copies of an earlier one.
+    std::vector<bool> copied(std::size_t(H), false);
+    for (int y = 0; y < H;) {
+        if (copied[std::size_t(y)]) {
+            ++y;
             continue;
-        for (int same = fill->NextSameRow(y); same >= 0; same = fill->NextSameRow(same)) {
-            if (underHorizontalLine(same))
-                continue;
-            std::copy_n(row, W, bitmap.GetScanLine(same));
-            copied[std::size_t(same)] = true;
         }
+        const TRowFill::TRun run = allGrid || !fill ? TRowFill::TRun{H, 1} : fill->AlikeRows(y);
+        // The horizontal grid lines repeat every grid.Pitch rows.
+        const int period =
+            std::min(run.end - y, horizontal ? std::lcm(run.period, grid.Pitch) : run.period);
+        bool complete = true;
+        for (int r = y; r < y + period; ++r)
+            complete = finishRow(r) && complete;
+        if (!complete) {
+            y += period;
+            continue;
+        }
+        if (run.end - y > period) {
+            CopyRowsOn(bitmap, y, period, run.end);
+            y = run.end;
+            continue;
+        }
+        if (period == 1 && !underGridLine(y)) {
+            const std::uint32_t* row = bitmap.GetScanLine(y);
+            for (int same = fill->NextSameRow(y); same >= 0; same = fill->NextSameRow(same)) {
+                if (underGridLine(same))
+                    continue;
+                std::copy_n(row, W, bitmap.GetScanLine(same));
+                copied[std::size_t(same)] = true;
+            }
+        }
+        y += period;
     }
 
     if (fill)

@@ -6,6 +6,7 @@
 // alone and the other overwrites shows; new bitmaps, whose white is written
 // only when first reached, are checked as well.
 #include "GradientTestSupport.h"
+#include "components/gradient/GradientFills.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +27,12 @@ struct TSize {
 constexpr std::array Fills{gtHoriz,       gtVert,   gtMidBandHoriz, gtMidBandVert, gtEllipticFull,
                            gtEllipticFit, gtRadial, gtDiagGrid,     gtRect};
 constexpr std::array Grids{gmNone, gmHoriz, gmVert, gmBoth};
-constexpr std::array Sizes{TSize{1, 1},  TSize{2, 3},   TSize{3, 2},   TSize{4, 4},
-                           TSize{5, 7},  TSize{8, 6},   TSize{17, 16}, TSize{2, 101},
-                           TSize{3, 80}, TSize{160, 3}, TSize{97, 1},  TSize{337, 273}};
+// Thin sizes (one or two pixels across, or a few, and long) take the paths
+// for rows narrower than the bands and for long runs of alike rows.
+constexpr std::array Sizes{
+    TSize{1, 1},    TSize{2, 3},    TSize{3, 2},   TSize{4, 4},    TSize{5, 7},   TSize{8, 6},
+    TSize{17, 16},  TSize{2, 101},  TSize{3, 80},  TSize{160, 3},  TSize{97, 1},  TSize{337, 273},
+    TSize{1, 1031}, TSize{2, 1200}, TSize{5, 900}, TSize{1100, 1}, TSize{1300, 2}};
 constexpr std::array Bands{1, 2, 3, 32, 255};
 
 void Patterned(TBitmap& b, int w, int h) {
@@ -103,11 +107,14 @@ INSTANTIATE_TEST_SUITE_P(AllFills, RowRendererTest,
                          CaseName);
 
 // On a new bitmap the row renderer writes the white itself where the fill
-// leaves pixels untouched, as the canvas sees it.
+// leaves pixels untouched, as the canvas sees it; every row is then written
+// in full, so thin bitmaps copy their runs of alike rows on.
 TEST(RowRenderer, NewBitmapMatchesThePaintersOrderDrawing) {
     for (const TGradType type : Fills)
         for (const TGridMode grid : Grids)
-            for (const TSize size : {TSize{1, 1}, TSize{5, 7}, TSize{160, 3}, TSize{40, 31}})
+            for (const TSize size :
+                 {TSize{1, 1}, TSize{5, 7}, TSize{160, 3}, TSize{40, 31}, TSize{1, 3001},
+                  TSize{2, 2000}, TSize{3, 1500}, TSize{2000, 2}})
                 for (const int bands : {1, 3, 255})
                     ExpectSameAsReference(type, grid, size, bands, fsNone, TStart::New);
 }
@@ -115,17 +122,26 @@ TEST(RowRenderer, NewBitmapMatchesThePaintersOrderDrawing) {
 // The fan by rows: every small size, so that odd and even sides and radii that
 // round from an exact half (3 x 4, 5 x 12, 8 x 15, 20 x 21) all meet every
 // band count whose rays and chords fall differently; then larger and lopsided
-// sizes, with and without a grid, and the largest side still stepped by rows.
+// sizes, with and without a grid, and long sides; then narrow fans.
 TEST(RowRenderer, FanMatchesThePaintersOrderDrawing) {
     for (int w = 1; w <= 24; ++w)
         for (int h = 1; h <= 24; ++h)
             for (const int bands : {1, 2, 3, 6, 255})
                 ExpectSameAsReference(gtRadial, gmNone, {w, h}, bands, fsNone);
-    for (const TSize size :
-         {TSize{640, 480}, TSize{1001, 37}, TSize{33, 999}, TSize{801, 601}, TSize{1 << 20, 3}})
+    for (const TSize size : {TSize{640, 480}, TSize{1001, 37}, TSize{33, 999}, TSize{801, 601},
+                             TSize{1 << 20, 3}, TSize{1 << 22, 3}})
         for (const int bands : {1, 2, 3, 6, 255})
             for (const TGridMode grid : {gmNone, gmBoth})
                 ExpectSameAsReference(gtRadial, grid, size, bands, fsNone);
+    // Narrow fans, whose rows are alike for long stretches, and one just too
+    // wide to be compared for them.
+    for (const TSize size :
+         {TSize{1, 6000}, TSize{2, 4001}, TSize{3, 2500}, TSize{64, 1500}, TSize{65, 1201}})
+        for (const int bands : {1, 2, 6, 255})
+            for (const TGridMode grid : {gmNone, gmHoriz, gmVert}) {
+                ExpectSameAsReference(gtRadial, grid, size, bands, fsNone);
+                ExpectSameAsReference(gtRadial, grid, size, bands, fsNone, TStart::New);
+            }
     // A screen-sized fan, whose rows are mostly long runs of narrow bands.
     ExpectSameAsReference(gtRadial, gmNone, {3840, 2160}, 255, fsNone);
     ExpectSameAsReference(gtRadial, gmBoth, {3840, 2160}, 32, fsNone);
@@ -165,3 +181,47 @@ TEST(RowRenderer, ClippedCanvasStillMatchesThePaintersOrderDrawing) {
 }
 
 } // namespace
+
+// Grids of another pitch (a picture drawn at a device pixel ratio) by rows
+// against the fill and grid drawn shape by shape, where the runs of alike rows
+// must keep the pitch of the horizontal lines.
+TEST(RowRenderer, GridOfAnotherPitchMatchesThePaintersOrderDrawing) {
+    const gradfill::TColorRamp ramp(0x10E0F0, 0xC03008);
+    for (const gradfill::TGridPitch pitch : {gradfill::TGridPitch{3, 1}, gradfill::TGridPitch{3, 2},
+                                             gradfill::TGridPitch{4, 2}, gradfill::TGridPitch{6, 3}})
+        for (const TGradType type : Fills)
+            for (const TGridMode grid : {gmHoriz, gmVert, gmBoth})
+                for (const TSize size : {TSize{5, 7}, TSize{17, 16}, TSize{2, 101}, TSize{1, 1031},
+                                         TSize{3, 80}, TSize{160, 3}, TSize{2, 2000}})
+                    for (const int bands : {3, 32})
+                        for (const TStart start : {TStart::Patterned, TStart::New}) {
+                            SCOPED_TRACE(testing::Message()
+                                         << "pitch " << pitch.Pitch << "/" << pitch.Width
+                                         << ", fill " << int(type) << ", grid " << int(grid)
+                                         << ", " << size.w << " x " << size.h << ", N " << bands
+                                         << (start == TStart::New ? ", new" : ""));
+                            TBitmap fast;
+                            TBitmap reference;
+                            if (start == TStart::Patterned) {
+                                Patterned(fast, size.w, size.h);
+                                Patterned(reference, size.w, size.h);
+                            } else {
+                                fast.SetSize(size.w, size.h);
+                                reference.SetSize(size.w, size.h);
+                            }
+                            ASSERT_TRUE(gradfill::DrawFillAndGridByRows(fast, type, bands, ramp,
+                                                                        grid, clNavy, pitch));
+                            gradfill::DrawFill(reference, type, bands, ramp);
+                            gradfill::DrawGridLines(reference, grid, clNavy, pitch);
+                            for (int y = 0; y < size.h; ++y) {
+                                const std::uint32_t* got = fast.GetScanLine(y);
+                                const std::uint32_t* want = reference.GetScanLine(y);
+                                const auto [g, w] = std::mismatch(got, got + size.w, want);
+                                ASSERT_EQ(g, got + size.w)
+                                    << "pixel (" << g - got << ", " << y << "): " << std::hex
+                                    << *g << " instead of " << *w;
+                            }
+                            EXPECT_EQ(fast.GetCanvas().GetPenPos(),
+                                      reference.GetCanvas().GetPenPos());
+                        }
+}

@@ -90,5 +90,38 @@ TEST(ConcentricEllipseRows, APartOfTheBoxesGivesTheirHalfWidthsOnly) {
     EXPECT_EQ(part[20], -1);
 }
 
+// A box is at least m wide on exactly the rows within its reach at m: the
+// reach is at least the largest |2(y - cy) + 1| among them, and below the
+// next; below 1 when there are none.
+TEST(ConcentricEllipseRows, ReachIsTheFarthestRowOnWhichABoxIsSoWide) {
+    std::vector<THalfSize> sizes;
+    for (std::int64_t a = 0; a <= 9; ++a)
+        for (std::int64_t b = 0; b <= 9; ++b)
+            sizes.push_back({a, b});
+    sizes.push_back({1, 20000});               // one column, tall, in wide integers
+    sizes.push_back({70000, 3});               // in wide integers, few rows
+    sizes.push_back({(1 << 29) + 5, 1 << 28}); // as large as the ellipse fills get
+    const TConcentricEllipseRows shapes(kCy, sizes);
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        for (const std::int32_t m : {1, 2, 3, 5, 9, 10, 40000}) {
+            const std::int64_t reach = shapes.Reach(i, m);
+            const auto atLeast = [&](std::int64_t Y) { // Y odd, > 0
+                std::int32_t halfWidth = 0;
+                shapes.HalfWidths(kCy + (Y - 1) / 2, i, 1, &halfWidth);
+                return halfWidth >= m;
+            };
+            if (reach < 1) {
+                EXPECT_FALSE(atLeast(1)) << i << ", " << m;
+                continue;
+            }
+            // The odd rows at and next to the reach, and the nearest.
+            const std::int64_t lastOdd = reach % 2 != 0 ? reach : reach - 1;
+            EXPECT_TRUE(atLeast(1)) << i << ", " << m;
+            EXPECT_TRUE(atLeast(lastOdd)) << i << ", " << m;
+            EXPECT_FALSE(atLeast(lastOdd + 2)) << i << ", " << m;
+        }
+    }
+}
+
 } // namespace
 } // namespace qel

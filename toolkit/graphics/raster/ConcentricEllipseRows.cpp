@@ -83,6 +83,19 @@ void TConcentricEllipseRows::HalfWidths(std::int64_t y, std::size_t first, std::
         halfWidths[k] = ExactHalfWidth<raster::UInt128>(y, first + k, 0);
 }
 
+// Half-width m fits on row Y when (2m - 1)^2 h^2 <= w^2 (h^2 - Y^2), that is
+// when Y^2 <= h^2 (w^2 - (2m - 1)^2) / w^2, which is below h^2 and so below
+// 2^62.
+std::int64_t TConcentricEllipseRows::Reach(std::size_t i, std::int32_t halfWidth) const {
+    const raster::UInt128 w = w_[i];
+    const raster::UInt128 h = h_[i];
+    const raster::UInt128 x = raster::UInt128(2 * std::int64_t(halfWidth) - 1);
+    if (w == 0 || h == 0 || x >= w)
+        return -1;
+    const raster::UInt128 limit = h * h * (w * w - x * x) / (w * w);
+    return std::int64_t(raster::ISqrt(std::uint64_t(limit)));
+}
+
 // The half-width settled in integers from a guess within one of it, or
 // without a guess (0) from its own square root. Wide holds w^2 h^2 without
 // overflow.

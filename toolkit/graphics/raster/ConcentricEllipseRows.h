@@ -6,7 +6,9 @@
 // cx - m .. cx + m - 1 for a half-width m >= 0. Renderers that compose rows of
 // many nested ellipses ask for every half-width of a row in one call: each is
 // worked out afresh from the row, a square root checked exactly in integers,
-// with no stepping from row to row and no jumps.
+// with no stepping from row to row and no jumps. Renderers of rows narrower
+// than the number of boxes ask instead, once, how far from the centre each
+// box stays at least so wide (Reach), and then find a row's boxes by search.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +30,12 @@ class TConcentricEllipseRows {
     // written to halfWidths[0 .. count - 1]: 0 where the row misses the shape.
     void HalfWidths(std::int64_t y, std::size_t first, std::size_t count,
                     std::int32_t* halfWidths) const;
+
+    // The rows on which box i's half-width is at least halfWidth (>= 1): those
+    // whose |2(y - cy) + 1| is at most the value returned, which is below 1
+    // when there are none. It never grows with halfWidth, and never shrinks
+    // from a box to a larger one.
+    std::int64_t Reach(std::size_t i, std::int32_t halfWidth) const;
 
   private:
     // The half-widths of small boxes, in a version for each processor
