@@ -93,22 +93,26 @@ void WritePpm(const TBitmap& bitmap, int fd) {
     const std::string header = "P6\n" + std::to_string(bitmap.GetWidth()) + ' ' +
                                std::to_string(bitmap.GetHeight()) + "\n255\n";
     WriteAllOrThrow(fd, header.data(), header.size());
+    // Pixels gather across rows, so that a tall, narrow image costs no more
+    // writes than a square one of the same area.
     constexpr std::size_t chunkPixels = 16384;
     std::array<std::uint8_t, chunkPixels * 3> chunk;
+    std::size_t filled = 0;
     const std::size_t width = std::size_t(bitmap.GetWidth());
     for (int y = 0; y < bitmap.GetHeight(); ++y) {
         const std::uint32_t* row = bitmap.GetScanLine(y);
-        for (std::size_t x = 0; x < width; x += chunkPixels) {
-            const std::size_t count = std::min(chunkPixels, width - x);
-            for (std::size_t k = 0; k < count; ++k) {
-                const std::uint32_t pixel = row[x + k];
-                chunk[k * 3] = std::uint8_t(pixel >> 16);
-                chunk[k * 3 + 1] = std::uint8_t(pixel >> 8);
-                chunk[k * 3 + 2] = std::uint8_t(pixel);
+        for (std::size_t x = 0; x < width; ++x) {
+            const std::uint32_t pixel = row[x];
+            chunk[filled * 3] = std::uint8_t(pixel >> 16);
+            chunk[filled * 3 + 1] = std::uint8_t(pixel >> 8);
+            chunk[filled * 3 + 2] = std::uint8_t(pixel);
+            if (++filled == chunkPixels) {
+                WriteAllOrThrow(fd, chunk.data(), sizeof chunk);
+                filled = 0;
             }
-            WriteAllOrThrow(fd, chunk.data(), count * 3);
         }
     }
+    WriteAllOrThrow(fd, chunk.data(), filled * 3);
 }
 
 void WritePng(const TBitmap& bitmap, int fd) {
