@@ -8,6 +8,7 @@
 #include "components/gradient/Qel_gradfl.h"
 
 #include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/raster/PixelRows.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,30 +22,25 @@ namespace gradfill {
 
 namespace {
 
-// The pixels of source spread over the whole of target by nearest neighbour;
-// a row that repeats the source row of the one above is copied from it.
-void Enlarge(const TBitmap& source, TBitmap& target) {
+// The picture at the control's size over the device-sized target, each of its
+// pixels as the block of device pixels that a canvas at the ratio gives it.
+void Enlarge(const TBitmap& logical, TBitmap& target, double ratio) {
     const int W = target.GetWidth();
     const int H = target.GetHeight();
-    const int sourceW = source.GetWidth();
-    const int sourceH = source.GetHeight();
-    if (sourceW == 0 || sourceH == 0)
+    // Every pixel is written below, so a new target need not be whitened first.
+    const bool whiteBeyond = target.ClaimPendingWhite();
+    TCanvas device;
+    device.SetSurface({target.GetScanLine(0), W, H, target.GetStride(), ratio});
+    device.Draw(0, 0, logical);
+    if (!whiteBeyond)
         return;
-    std::vector<int> columns(static_cast<std::size_t>(W));
-    for (int x = 0; x < W; ++x)
-        columns[std::size_t(x)] = int((std::int64_t(2 * x + 1) * sourceW) / (2 * std::int64_t(W)));
-    int previous = -1;
+    // A target larger than the control's device size keeps white beyond it.
+    const TRect covered = device.ToDevice(Rect(0, 0, logical.GetWidth(), logical.GetHeight()));
+    const int right = std::clamp(covered.Right, 0, W);
+    const int bottom = std::clamp(covered.Bottom, 0, H);
     for (int y = 0; y < H; ++y) {
-        const int sourceY = int((std::int64_t(2 * y + 1) * sourceH) / (2 * std::int64_t(H)));
-        std::uint32_t* to = target.GetScanLine(y);
-        if (sourceY == previous) {
-            std::copy_n(target.GetScanLine(y - 1), W, to);
-            continue;
-        }
-        const std::uint32_t* from = source.GetScanLine(sourceY);
-        for (int x = 0; x < W; ++x)
-            to[x] = from[columns[std::size_t(x)]];
-        previous = sourceY;
+        const int from = y < bottom ? right : 0;
+        FillPixels(target.GetScanLine(y) + from, std::size_t(W - from), 0xFFFFFFFFu);
     }
 }
 
@@ -111,7 +107,7 @@ void TGradFill::DrawGradient(TBitmap& Bitmap, double DevicePixelRatio) {
         if (!gradfill::DrawFillAndGridByRows(logical, gtDiagGrid, nrColors_, ramp, gmNone,
                                              gridColor_))
             gradfill::DrawDiagonalGrid(logical, ramp);
-        gradfill::Enlarge(logical, Bitmap);
+        gradfill::Enlarge(logical, Bitmap, DevicePixelRatio);
         gradfill::DrawGridLines(Bitmap, gridMode_, gridColor_, grid);
     } else if (!gradfill::DrawFillAndGridByRows(Bitmap, fillType_, nrColors_, ramp, gridMode_,
                                                 gridColor_, grid)) {

@@ -5,6 +5,7 @@
 #include "toolkit/streaming/PropertyRegistry.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 namespace qel {
@@ -75,13 +76,27 @@ void TGradFill::Paint() {
         TBitmap bitmap;
         TCanvas& canvas = GetCanvas();
         const double ratio = canvas.GetDevicePixelRatio();
-        const TRect device = canvas.ToDevice(Rect(0, 0, GetWidth(), GetHeight()));
-        bitmap.SetWidth(device.Width());
-        bitmap.SetHeight(device.Height());
-        DrawGradient(bitmap, ratio);
-        // Its pixels are the canvas's device pixels: drawn one for one.
-        bitmap.SetDevicePixelRatio(ratio);
-        canvas.Draw(0, 0, bitmap);
+        const TRect whole = Rect(0, 0, GetWidth(), GetHeight());
+        const TRect device = canvas.ToDevice(whole);
+        const TPixelSurface& surface = canvas.GetSurface();
+        const TRect clip = canvas.GetClipRect();
+        const bool allVisible = surface.Bits && clip.Left <= 0 && clip.Top <= 0 &&
+                                clip.Right >= whole.Right && clip.Bottom >= whole.Bottom &&
+                                device.Left >= 0 && device.Top >= 0 &&
+                                device.Right <= surface.Width && device.Bottom <= surface.Height;
+        if (allVisible) {
+            // Drawn straight into the control's device pixels, with no copy.
+            bitmap.BorrowPixels(surface.Bits + std::ptrdiff_t(device.Top) * surface.Stride +
+                                    device.Left,
+                                device.Width(), device.Height(), surface.Stride);
+            DrawGradient(bitmap, ratio);
+        } else {
+            bitmap.SetSize(device.Width(), device.Height());
+            DrawGradient(bitmap, ratio);
+            // Its pixels are the canvas's device pixels: drawn one for one.
+            bitmap.SetDevicePixelRatio(ratio);
+            canvas.Draw(0, 0, bitmap);
+        }
     }
     if (OnPaint)
         OnPaint(this);

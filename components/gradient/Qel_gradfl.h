@@ -7,8 +7,11 @@
 // it onto the control and then raises OnPaint, so a handler draws over the
 // gradient. On a canvas with a device pixel ratio other than 1 the bitmap holds
 // the control's device pixels and the picture is drawn at that resolution
-// (see the two-argument DrawGradient). Every setter asks for a repaint, even with an unchanged value; only
-// SetFillType skips the request when nothing changes.
+// (see the two-argument DrawGradient). When the whole control is inside the
+// canvas's clip, the bitmap is the control's part of the canvas's surface, so
+// the picture is drawn in place rather than copied. Every setter asks for a
+// repaint, even with an unchanged value; only SetFillType skips the request
+// when nothing changes.
 //
 // The end colours are kept twice: the stored pair, in unflipped order, and the
 // reported pair (GetColorFirst / GetColorLast), which is the stored pair
@@ -84,9 +87,10 @@ class TGradFill : public TGraphicControl {
     // pixels (rounded halves up; at least 1 and 2); each frame ring is round(r)
     // pixels wide around the whole bitmap. gtDiagGrid, a pattern of
     // single-pixel lines, is its picture at the control's size enlarged by
-    // nearest neighbour. Ratio 1 on a bitmap of the control's size gives
-    // exactly DrawGradient(Bitmap). Throws std::invalid_argument unless the
-    // ratio is positive and finite.
+    // nearest neighbour, each pixel the block of device pixels that a canvas
+    // at the ratio gives a logical pixel (Canvas.h). Ratio 1 on a bitmap of the control's size
+    // gives exactly DrawGradient(Bitmap). Throws std::invalid_argument unless the ratio is positive
+    // and finite.
     void DrawGradient(TBitmap& Bitmap, double DevicePixelRatio);
     // The same image drawn shape by shape through the canvas in painter's
     // order: slower, kept as the definition DrawGradient is checked against.

@@ -61,9 +61,15 @@ void SetGridColumns(std::uint32_t* row, int W, TGridPitch grid, std::uint32_t pi
 
 // Copies rows [first, first + period) on over the rows up to end, as whole
 // blocks of rows that double in size up to a block that stays in the cache.
+// Rows borrowed from a wider surface lie apart and are copied one by one.
 void CopyRowsOn(TBitmap& bitmap, int first, int period, int end) {
     constexpr std::size_t kLargestBlock = std::size_t(1) << 16; // pixels
     const auto W = std::size_t(bitmap.GetWidth());
+    if (bitmap.GetStride() != bitmap.GetWidth()) {
+        for (int y = first + period; y < end; ++y)
+            std::copy_n(bitmap.GetScanLine(first + (y - first) % period), W, bitmap.GetScanLine(y));
+        return;
+    }
     const std::uint32_t* source = bitmap.GetScanLine(first);
     int rows = period; // a whole number of periods
     for (int y = first + period; y < end;) {

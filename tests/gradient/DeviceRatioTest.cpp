@@ -79,8 +79,8 @@ TEST(DeviceRatio, GridKeepsItsLookWithScaledPitchAndWidth) {
         int pitch;
         int width;
     };
-    for (const Case& c : {Case{1, 2, 1}, Case{1.25, 3, 1}, Case{1.5, 3, 2}, Case{2, 4, 2},
-                          Case{3, 6, 3}}) {
+    for (const Case& c :
+         {Case{1, 2, 1}, Case{1.25, 3, 1}, Case{1.5, 3, 2}, Case{2, 4, 2}, Case{3, 6, 3}}) {
         SCOPED_TRACE(c.ratio);
         const auto b = RenderAt(c.ratio, 40, 30, [](TGradFill& f) {
             f.SetColorFirst(clYellow);
@@ -138,6 +138,51 @@ TEST(DeviceRatio, DiagonalGridIsItsPictureEnlarged) {
     for (int y = 0; y < doubled->GetHeight(); ++y)
         for (int x = 0; x < doubled->GetWidth(); ++x)
             ASSERT_EQ(Pixel(*doubled, x, y), Pixel(*plain, x / 2, y / 2)) << x << ", " << y;
+}
+
+// Paint draws a wholly visible panel straight into the buffer and a clipped
+// one through a bitmap of its own: both give the panel's device picture, and
+// nothing outside the clip changes.
+TEST(DeviceRatio, PaintLandsTheDevicePictureWholeOrClipped) {
+    for (double ratio : {1.0, 1.5, 2.0}) {
+        for (TGradType type : {gtHoriz, gtDiagGrid, gtEllipticFit}) {
+            for (const TRect clip : {Rect(0, 0, 41, 33), Rect(5, 3, 30, 20)}) {
+                SCOPED_TRACE(testing::Message() << ratio << " " << int(type) << " " << clip.Left);
+                const auto configure = [&](TGradFill& f) {
+                    DemoPanel(f, type);
+                    f.SetGridMode(gmBoth);
+                    f.SetFrameStyle(fsRaised);
+                };
+                TBitmap buffer;
+                buffer.SetDevicePixelRatio(ratio);
+                const TRect size = buffer.GetCanvas().ToDevice(Rect(0, 0, 60, 50));
+                buffer.SetSize(size.Width(), size.Height());
+                TGradFill panel(nullptr);
+                panel.SetBounds(7, 9, 41, 33);
+                configure(panel);
+                TCanvas& canvas = panel.GetCanvas();
+                canvas.SetSurface({buffer.GetScanLine(0), buffer.GetWidth(), buffer.GetHeight(),
+                                   buffer.GetStride(), ratio});
+                canvas.SetOrigin({7, 9});
+                canvas.SetClipRect(clip);
+                panel.Paint();
+                const TRect device = canvas.ToDevice(Rect(0, 0, 41, 33));
+                TBitmap expected;
+                expected.SetSize(device.Width(), device.Height());
+                panel.DrawGradient(expected, ratio);
+                const TRect visible = canvas.ToDevice(clip);
+                for (int y = 0; y < buffer.GetHeight(); ++y)
+                    for (int x = 0; x < buffer.GetWidth(); ++x) {
+                        const bool inside = x >= visible.Left && x < visible.Right &&
+                                            y >= visible.Top && y < visible.Bottom;
+                        ASSERT_EQ(buffer.GetScanLine(y)[x],
+                                  inside ? expected.GetScanLine(y - device.Top)[x - device.Left]
+                                         : 0xFFFFFFFFu)
+                            << x << ", " << y;
+                    }
+            }
+        }
+    }
 }
 
 TEST(DeviceRatio, OnlyPositiveFiniteRatiosAreTaken) {

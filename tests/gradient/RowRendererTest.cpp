@@ -14,6 +14,7 @@
 #include <array>
 #include <string>
 #include <tuple>
+#include <vector>
 
 using namespace qel;
 using namespace qel::test;
@@ -224,4 +225,40 @@ TEST(RowRenderer, GridOfAnotherPitchMatchesThePaintersOrderDrawing) {
                             EXPECT_EQ(fast.GetCanvas().GetPenPos(),
                                       reference.GetCanvas().GetPenPos());
                         }
+}
+
+// Rows borrowed from a wider surface (a panel drawn in place in a window's
+// back buffer) lie apart: runs of alike rows are copied on row by row, and
+// the pixels beside the rows stay as they were.
+TEST(RowRenderer, BorrowedRowsOfAWiderSurfaceGetThePixelsOfAnOwnBitmap) {
+    constexpr std::uint32_t kBeside = 0xFF123456u;
+    for (const TGradType type : Fills)
+        for (const TGridMode grid : {gmNone, gmBoth})
+            for (const TSize size : {TSize{2, 2000}, TSize{3, 1500}, TSize{40, 31}, TSize{1, 3001}}) {
+                SCOPED_TRACE(testing::Message() << "fill " << int(type) << ", grid " << int(grid)
+                                                << ", " << size.w << " x " << size.h);
+                TGradFill fill(nullptr);
+                fill.SetWidth(size.w);
+                fill.SetHeight(size.h);
+                fill.SetFillType(type);
+                fill.SetGridMode(grid);
+                fill.SetNrColors(255);
+                TBitmap own;
+                own.SetSize(size.w, size.h);
+                fill.DrawGradient(own);
+
+                const int stride = size.w + 5;
+                std::vector<std::uint32_t> surface(std::size_t(stride) * std::size_t(size.h),
+                                                   kBeside);
+                TBitmap borrowed;
+                borrowed.BorrowPixels(surface.data(), size.w, size.h, stride);
+                fill.DrawGradient(borrowed);
+                for (int y = 0; y < size.h; ++y) {
+                    const std::uint32_t* row = surface.data() + std::size_t(y) * std::size_t(stride);
+                    ASSERT_TRUE(std::equal(row, row + size.w, own.GetScanLine(y))) << "row " << y;
+                    ASSERT_TRUE(std::all_of(row + size.w, row + stride,
+                                            [](std::uint32_t p) { return p == kBeside; }))
+                        << "beside row " << y;
+                }
+            }
 }

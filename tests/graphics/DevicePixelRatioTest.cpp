@@ -62,7 +62,9 @@ TEST(DevicePixelRatio, LinesAndPixelsCoverTheBlocksOfTheirLogicalPixels) {
         for (int x = 0; x < 12; ++x) {
             const bool line = (y == 2 || y == 3) && x >= 2 && x < 10;
             const bool pixel = y >= 6 && x < 2;
-            EXPECT_EQ(DevicePixel(bitmap, x, y), line ? clBlack : pixel ? clRed : clWhite)
+            EXPECT_EQ(DevicePixel(bitmap, x, y), line    ? clBlack
+                                                 : pixel ? clRed
+                                                         : clWhite)
                 << x << ", " << y;
         }
     EXPECT_EQ(canvas.GetPixel(4, 1), clBlack);
@@ -76,7 +78,7 @@ TEST(DevicePixelRatio, BitmapsOfTheSameRatioCopyOthersEnlarge) {
     glyph.SetSize(2, 1);
     glyph.GetScanLine(0)[0] = 0xFFFF0000u; // red
     glyph.GetScanLine(0)[1] = 0xFF0000FFu; // blue
-    TBitmap fine;  // 2 x 1 already at ratio 2
+    TBitmap fine;                          // 2 x 1 already at ratio 2
     fine.SetSize(2, 1);
     fine.SetDevicePixelRatio(2);
     fine.GetScanLine(0)[0] = 0xFF00FF00u; // lime
@@ -92,11 +94,60 @@ TEST(DevicePixelRatio, BitmapsOfTheSameRatioCopyOthersEnlarge) {
     EXPECT_EQ(DevicePixel(target, 1, 1), clRed);
     EXPECT_EQ(DevicePixel(target, 2, 0), clBlue);
     EXPECT_EQ(DevicePixel(target, 3, 1), clBlue);
-    EXPECT_EQ(DevicePixel(target, 4, 1), clRed);  // the transparent glyph's red block
+    EXPECT_EQ(DevicePixel(target, 4, 1), clRed);   // the transparent glyph's red block
     EXPECT_EQ(DevicePixel(target, 6, 1), clWhite); // its blue left out
     EXPECT_EQ(DevicePixel(target, 4, 2), clLime);  // the fine bitmap, one for one
     EXPECT_EQ(DevicePixel(target, 5, 2), clRed);
     EXPECT_EQ(DevicePixel(target, 4, 3), clWhite);
+}
+
+// A bitmap of another ratio, through an origin and a clip that cut its runs,
+// against the rule written per device pixel: the pixel whose span holds it,
+// each span from floor((left + i / bitmapRatio) * ratio + 1/2).
+TEST(DevicePixelRatio, ResampledCopiesFollowTheEdgeRuleUnderAnyClip) {
+    struct Case {
+        double bitmapRatio;
+        double ratio;
+    };
+    for (const Case c : {Case{1, 2}, Case{1, 3}, Case{1, 1.5}, Case{1, 1.25}, Case{2, 3},
+                         Case{2, 1}, Case{1.5, 3}}) {
+        SCOPED_TRACE(testing::Message() << c.bitmapRatio << " on " << c.ratio);
+        TBitmap source; // every pixel its own colour
+        source.SetSize(13, 7);
+        source.SetDevicePixelRatio(c.bitmapRatio);
+        for (int y = 0; y < 7; ++y)
+            for (int x = 0; x < 13; ++x)
+                source.GetScanLine(y)[x] = 0xFF000000u | std::uint32_t(y << 8 | x);
+        for (const TRect clip : {Rect(-5, -5, 40, 40), Rect(3, 2, 9, 6), Rect(4, 0, 5, 20)}) {
+            SCOPED_TRACE(testing::Message() << clip.Left << ", " << clip.Top);
+            TBitmap target;
+            target.SetSize(50, 30);
+            target.SetDevicePixelRatio(c.ratio);
+            TCanvas& canvas = target.GetCanvas();
+            canvas.SetOrigin({1, 2});
+            canvas.SetClipRect(clip);
+            canvas.Draw(2, 1, source);
+            const TRect visible = canvas.ToDevice(canvas.GetClipRect());
+            const auto sourceAt = [&](int d, int start, int count) {
+                for (int i = 0; i < count; ++i)
+                    if (d < int(std::floor((start + (i + 1) / c.bitmapRatio) * c.ratio + 0.5)))
+                        return d >= int(std::floor((start + i / c.bitmapRatio) * c.ratio + 0.5))
+                                   ? i
+                                   : -1;
+                return -1;
+            };
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 50; ++x) {
+                    const int sx = sourceAt(x, 3, 13);
+                    const int sy = sourceAt(y, 3, 7);
+                    const bool inside = sx >= 0 && sy >= 0 && x >= visible.Left &&
+                                        x < visible.Right && y >= visible.Top && y < visible.Bottom;
+                    ASSERT_EQ(target.GetScanLine(y)[x],
+                              inside ? source.GetScanLine(sy)[sx] : 0xFFFFFFFFu)
+                        << x << ", " << y;
+                }
+        }
+    }
 }
 
 TEST(DevicePixelRatio, OnlyPositiveFiniteRatiosAreTaken) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,42 @@ TEST(NewPixels, ClaimHandsTheWhiteningToTheCallerOnce) {
     EXPECT_FALSE(reached->ClaimPendingWhite());
     TBitmap empty;
     EXPECT_FALSE(empty.ClaimPendingWhite());
+}
+
+// A bitmap over part of a larger image: white where it lies once reached,
+// drawn in place through its own stride, the rows around it untouched; a
+// resize gives it memory of its own.
+TEST(NewPixels, BorrowedRowsAreANewWhiteImageInPlace) {
+    std::vector<std::uint32_t> image(std::size_t(10) * 6, 0xFF123456u);
+    TBitmap part;
+    part.SetDevicePixelRatio(2);
+    part.BorrowPixels(image.data() + 10 + 2, 5, 3, 10);
+    EXPECT_EQ(part.GetWidth(), 5);
+    EXPECT_EQ(part.GetStride(), 10);
+    EXPECT_EQ(part.GetDevicePixelRatio(), 2);
+    part.SetDevicePixelRatio(1);
+    part.GetCanvas().SetPixel(4, 2, clRed);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 10; ++x) {
+            const bool inside = x >= 2 && x < 7 && y >= 1 && y < 4;
+            const std::uint32_t want = x == 6 && y == 3 ? 0xFFFF0000u
+                                       : inside         ? 0xFFFFFFFFu
+                                                        : 0xFF123456u;
+            ASSERT_EQ(image[std::size_t(y) * 10 + std::size_t(x)], want) << x << ", " << y;
+        }
+    TBitmap copy;
+    copy.Assign(part);
+    EXPECT_EQ(copy.GetStride(), 5);
+    EXPECT_EQ(copy.GetScanLine(2)[4], 0xFFFF0000u);
+
+    part.SetSize(6, 3);
+    EXPECT_EQ(part.GetStride(), 6);
+    part.GetCanvas().SetPixel(5, 0, clBlack);
+    EXPECT_EQ(part.GetScanLine(2)[4], 0xFFFF0000u);
+    EXPECT_EQ(image[10 + 7], 0xFF123456u);
+
+    EXPECT_THROW(part.BorrowPixels(image.data(), 5, 3, 4), std::invalid_argument);
+    EXPECT_THROW(part.BorrowPixels(nullptr, 5, 3, 5), std::invalid_argument);
 }
 
 } // namespace

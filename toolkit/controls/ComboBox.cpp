@@ -26,11 +26,18 @@ bool LessIgnoringCase(const std::string& a, const std::string& b) {
     });
 }
 
-// A dotted 1-pixel outline, inverted over what is there.
+// A dotted outline one logical pixel wide around the bitmap's logical width x
+// height, inverted over what is there: each of its logical pixels inverts the
+// block of device pixels that the bitmap's ratio gives it.
 void DrawFocusRect(TBitmap& bitmap, int width, int height) {
+    const TCanvas& canvas = bitmap.GetCanvas();
     auto invert = [&](int x, int y) {
-        if ((x + y) % 2 == 0)
-            bitmap.GetScanLine(y)[x] ^= 0x00FFFFFFu;
+        if ((x + y) % 2 != 0)
+            return;
+        const TRect block = canvas.ToDevice(Rect(x, y, x + 1, y + 1));
+        for (int dy = block.Top; dy < block.Bottom; ++dy)
+            for (int dx = block.Left; dx < block.Right; ++dx)
+                bitmap.GetScanLine(dy)[dx] ^= 0x00FFFFFFu;
     };
     for (int x = 0; x < width; ++x) {
         invert(x, 0);
@@ -71,28 +78,35 @@ class TItemModel final : public QStandardItemModel {
             return (found.row() - start.row() + rows) % rows;
         };
         return stepsFromStart(bySearchText.front()) < stepsFromStart(byText.front()) ? bySearchText
-                                                                                      : byText;
+                                                                                     : byText;
     }
 };
 
 } // namespace
 
-// Renders one item (or the closed control's selection field) through DrawItem.
+// Renders one item (or the closed control's selection field) through DrawItem,
+// at the device pixel ratio of what the painter paints on: the item's bitmap
+// holds its device pixels, DrawItem draws in logical ones through a canvas at
+// that ratio (text by Qt at the device resolution), and the image goes back at
+// its logical size.
 struct TComboBoxPainter {
     static void Render(TCustomComboBox& box, QPainter& painter, const QRect& r, int index,
                        TOwnerDrawState state) {
         if (r.isEmpty())
             return;
+        const double ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
         TBitmap item;
-        item.SetSize(r.width(), r.height());
+        item.SetDevicePixelRatio(ratio);
+        const TRect rect{0, 0, r.width(), r.height()};
+        const TRect device = item.GetCanvas().ToDevice(rect);
+        item.SetSize(device.Width(), device.Height());
         const int w = item.GetWidth();
         const int h = item.GetHeight();
         TCanvas& canvas = box.canvas_;
-        canvas.SetSurface({item.GetScanLine(0), w, h, w});
+        canvas.SetSurface({item.GetScanLine(0), w, h, w, ratio});
         canvas.GetPen() = TPen();
         canvas.GetBrush() = TBrush();
         canvas.GetFont().Assign(box.GetFont());
-        const TRect rect{0, 0, w, h};
         if (index >= 0 && index < box.GetItems().Count()) {
             if (state.Contains(odSelected)) {
                 canvas.GetBrush().SetColor(clHighlight);
@@ -107,9 +121,10 @@ struct TComboBoxPainter {
         }
         canvas.SetSurface({});
         if (state.Contains(odFocused))
-            DrawFocusRect(item, w, h);
-        const QImage image(reinterpret_cast<const uchar*>(item.GetScanLine(0)), w, h,
-                           qsizetype(w) * 4, QImage::Format_RGB32);
+            DrawFocusRect(item, rect.Width(), rect.Height());
+        QImage image(reinterpret_cast<const uchar*>(item.GetScanLine(0)), w, h, qsizetype(w) * 4,
+                     QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
         painter.drawImage(r.topLeft(), image);
     }
 };

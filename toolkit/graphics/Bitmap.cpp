@@ -78,17 +78,28 @@ void TBitmap::SetDevicePixelRatio(double value) {
     if (!(std::isfinite(value) && value > 0))
         throw std::invalid_argument("A device pixel ratio must be positive and finite");
     devicePixelRatio_ = value;
-    Adopt(std::move(pixels_), width_, height_, pendingWhite_);
+    UseRows(bits_, width_, height_, stride_, pendingWhite_);
+}
+
+void TBitmap::BorrowPixels(std::uint32_t* rows, int width, int height, std::ptrdiff_t stride) {
+    if (width < 0 || height < 0 || stride < width || (!rows && width > 0 && height > 0))
+        throw std::invalid_argument("Borrowed pixel rows need memory and a stride of at least "
+                                    "the width");
+    pixels_.reset();
+    UseRows(rows, width, height, stride, true);
 }
 
 void TBitmap::Assign(const TBitmap& source) {
     if (&source == this)
         return;
     devicePixelRatio_ = source.devicePixelRatio_;
-    const std::size_t count = std::size_t(source.width_) * std::size_t(source.height_);
-    auto pixels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+    const auto width = std::size_t(source.width_);
+    auto pixels =
+        std::make_unique_for_overwrite<std::uint32_t[]>(width * std::size_t(source.height_));
     if (!source.pendingWhite_)
-        std::copy_n(source.pixels_.get(), count, pixels.get());
+        for (int y = 0; y < source.height_; ++y)
+            std::copy_n(source.bits_ + std::ptrdiff_t(y) * source.stride_, width,
+                        pixels.get() + std::size_t(y) * width);
     Adopt(std::move(pixels), source.width_, source.height_, source.pendingWhite_);
 }
 
@@ -97,17 +108,28 @@ bool TBitmap::ClaimPendingWhite() {
 }
 
 void TBitmap::WhitenPending() const {
-    FillPixels(pixels_.get(), std::size_t(width_) * std::size_t(height_), kWhite);
+    if (stride_ == width_)
+        FillPixels(bits_, std::size_t(width_) * std::size_t(height_), kWhite);
+    else
+        for (int y = 0; y < height_; ++y)
+            FillPixels(bits_ + std::ptrdiff_t(y) * stride_, std::size_t(width_), kWhite);
     pendingWhite_ = false;
 }
 
 void TBitmap::Adopt(std::unique_ptr<std::uint32_t[]> pixels, int width, int height,
                     bool pendingWhite) {
     pixels_ = std::move(pixels);
+    UseRows(pixels_.get(), width, height, width, pendingWhite);
+}
+
+void TBitmap::UseRows(std::uint32_t* rows, int width, int height, std::ptrdiff_t stride,
+                      bool pendingWhite) {
+    bits_ = rows;
     width_ = width;
     height_ = height;
+    stride_ = stride;
     pendingWhite_ = pendingWhite && width > 0 && height > 0;
-    canvas_.SetSurface({pixels_.get(), width_, height_, width_, devicePixelRatio_},
+    canvas_.SetSurface({bits_, width_, height_, stride_, devicePixelRatio_},
                        [this] { WhitenIfPending(); });
 }
 

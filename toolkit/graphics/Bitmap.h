@@ -14,6 +14,10 @@
 // New pixels are white for every reader, but they are whitened only when
 // something first reaches them (a scan line, a canvas primitive, a copy or a
 // save), so that a bitmap drawn over in full is written once, not twice.
+//
+// A bitmap may also be drawn straight into rows of memory that it does not
+// own, such as the part of a window's back buffer that a control covers (see
+// BorrowPixels), so that a picture lands in place without a copy.
 #pragma once
 
 #include "toolkit/graphics/Canvas.h"
@@ -56,12 +60,22 @@ class TBitmap {
     // Row y of pixels 0xFFRRGGBB; y must be in 0..Height-1.
     std::uint32_t* GetScanLine(int y) {
         WhitenIfPending();
-        return pixels_.get() + std::size_t(y) * std::size_t(width_);
+        return bits_ + std::ptrdiff_t(y) * stride_;
     }
     const std::uint32_t* GetScanLine(int y) const {
         WhitenIfPending();
-        return pixels_.get() + std::size_t(y) * std::size_t(width_);
+        return bits_ + std::ptrdiff_t(y) * stride_;
     }
+    // Pixels from one row to the next: the width, or the stride of borrowed rows.
+    std::ptrdiff_t GetStride() const { return stride_; }
+
+    // Makes the bitmap a new white image of width x height pixels held in the
+    // caller's rows (stride pixels apart, at least width), keeping its device
+    // pixel ratio; its canvas starts afresh. The memory must stay valid while
+    // the bitmap is used. Resizing gives the bitmap memory of its own again.
+    // Throws std::invalid_argument for a negative size, a stride below the
+    // width or rows without memory.
+    void BorrowPixels(std::uint32_t* rows, int width, int height, std::ptrdiff_t stride);
 
     // For a renderer that writes every pixel of every row before anything else
     // reaches the bitmap: true when the pixels are still to be whitened, and
@@ -94,11 +108,15 @@ class TBitmap {
     }
     void WhitenPending() const;
     void Adopt(std::unique_ptr<std::uint32_t[]> pixels, int width, int height, bool pendingWhite);
+    void UseRows(std::uint32_t* rows, int width, int height, std::ptrdiff_t stride,
+                 bool pendingWhite);
 
     int width_ = 0;
     int height_ = 0;
     double devicePixelRatio_ = 1.0;
-    std::unique_ptr<std::uint32_t[]> pixels_;
+    std::unique_ptr<std::uint32_t[]> pixels_; // empty while the rows are borrowed
+    std::uint32_t* bits_ = nullptr;
+    std::ptrdiff_t stride_ = 0;
     // Whitening only writes what every reader must see anyway, so readers
     // through the const interface may do it.
     mutable bool pendingWhite_ = false;
