@@ -21,6 +21,7 @@
 #include "Replay.h"
 
 #include "components/gradient/Qel_gradfl.h"
+#include "components/gradient/reference/ReferenceDrawing.h"
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/raster/PixelRows.h"
 
@@ -85,7 +86,7 @@ void RenderReference(const TGradientCase& c, TBitmap& bitmap) {
     Configure(fill, c);
     bitmap.SetWidth(c.width);
     bitmap.SetHeight(c.height);
-    fill.DrawGradientReference(bitmap);
+    gradfill::DrawGradientReference(fill, bitmap);
 }
 
 // Replays each script on a fresh bitmap at the demo size and compares it with

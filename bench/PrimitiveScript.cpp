@@ -2,7 +2,6 @@
 
 #include "components/gradient/BandGeometry.h"
 #include "components/gradient/ColorRamp.h"
-#include "components/gradient/GradientFills.h"
 
 namespace qel::bench {
 

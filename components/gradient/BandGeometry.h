@@ -2,7 +2,7 @@
 // the row renderer so that both draw exactly the same shapes: the radii of the
 // two elliptic fills, each band's half-size, the band boxes as handed to the
 // canvas (held at the int range, corners in canvas order), and the triangles
-// of the fan.
+// of the fan; and the pitch of the grid drawn over them.
 #pragma once
 
 #include "toolkit/graphics/MulDiv.h"
@@ -60,5 +60,18 @@ struct TFanTriangle {
 // The fan's triangles in drawing order: for band 0 up to N - 1 the right one,
 // then its mirror image on the left.
 std::vector<TFanTriangle> FanTriangles(int width, int height, int N);
+
+// The grid's lines: Width pixels wide, one every Pitch pixels from 0. The
+// plain grid is {2, 1}.
+struct TGridPitch {
+    int Pitch = 2;
+    int Width = 1;
+    friend bool operator==(const TGridPitch&, const TGridPitch&) = default;
+};
+
+// The grid of a picture drawn at a device pixel ratio: it keeps the look of
+// the plain grid, so pitch and width grow with the ratio (rounded, halves up),
+// the pitch at least 2 and the width at least 1 and below the pitch.
+TGridPitch GridPitchAt(double ratio);
 
 } // namespace qel::gradfill

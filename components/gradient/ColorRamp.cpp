@@ -80,6 +80,15 @@ int TColorRamp::NextChange(int k, int D) const {
     return int(next);
 }
 
+TColor LinearBandColor(int i, int N, const TColorRamp& ramp) {
+    return N < 2 ? ramp.First() : ramp.Step(i, N);
+}
+
+TColor MidBandColor(int i, int N, const TColorRamp& ramp) {
+    const int half = N / 2;
+    return i <= half ? ramp.Step(i, half) : ramp.Step(N - 1 - i, half);
+}
+
 } // namespace gradfill
 
 } // namespace qel

@@ -1,5 +1,6 @@
 // The colour rule of the gradient renderer: the two end colours of one paint,
-// resolved to plain RGB, and "step k of D" between them.
+// resolved to plain RGB, "step k of D" between them, and the band colours of
+// the linear fills built on it.
 //
 // Each channel of step k of D is (first + MulDiv(k, last - first, D)) mod 256,
 // so step 0 is the first colour and step D the last. A ramp of zero steps
@@ -27,5 +28,12 @@ class TColorRamp {
     int r1_, g1_, b1_; // first colour's channels
     int dR_, dG_, dB_; // last minus first, per channel
 };
+
+// Colour of band i of N of the plain linear fills: step i of N from the first
+// colour (never reaching the last), or the first colour for a single band.
+TColor LinearBandColor(int i, int N, const TColorRamp& ramp);
+// Colour of band i of N of the mid-band fills: rising to the last colour at
+// band N div 2 and falling back.
+TColor MidBandColor(int i, int N, const TColorRamp& ramp);
 
 } // namespace qel::gradfill

@@ -1,11 +1,13 @@
 // TGradFill::DrawGradient: the set-up, the fill and grid, and the closing
-// frame. DrawGradient composes the fill and grid row by row where the bitmap's
-// canvas allows; DrawGradientReference draws them shape by shape in painter's
-// order, the definition that the row renderer is tested against. At a device
-// pixel ratio the same steps run on the device-sized bitmap with the grid's
-// pitch and the frame's rings scaled.
-#include "components/gradient/GradientFills.h"
+// frame. DrawGradient composes the fill and grid row by row (rows/) where the
+// bitmap's canvas allows, and otherwise draws them shape by shape in painter's
+// order (reference/), the definition that the row renderer is tested against.
+// At a device pixel ratio the same steps run on the device-sized bitmap with
+// the grid's pitch and the frame's rings scaled.
+#include "components/gradient/PanelFrame.h"
 #include "components/gradient/Qel_gradfl.h"
+#include "components/gradient/reference/ReferenceDrawing.h"
+#include "components/gradient/rows/RowRenderer.h"
 
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/raster/PixelRows.h"
@@ -46,40 +48,6 @@ void Enlarge(const TBitmap& logical, TBitmap& target, double ratio) {
 
 } // namespace
 
-void DrawFill(TBitmap& bitmap, TGradType type, int N, const TColorRamp& ramp) {
-    switch (type) {
-    case gtHoriz:
-        DrawHorizontalBands(bitmap, N, ramp);
-        break;
-    case gtVert:
-        DrawVerticalBands(bitmap, N, ramp);
-        break;
-    case gtMidBandHoriz:
-        DrawMidBandHorizontal(bitmap, N, ramp);
-        break;
-    case gtMidBandVert:
-        DrawMidBandVertical(bitmap, N, ramp);
-        break;
-    case gtEllipticFull:
-        DrawEllipticFull(bitmap, N, ramp);
-        break;
-    case gtEllipticFit:
-        DrawEllipticFit(bitmap, N, ramp);
-        break;
-    case gtRadial:
-        DrawRadial(bitmap, N, ramp);
-        break;
-    case gtDiagGrid:
-        DrawDiagonalGrid(bitmap, ramp);
-        break;
-    case gtRect:
-        DrawRectangles(bitmap, N, ramp);
-        break;
-    default: // an out-of-range value draws no fill
-        break;
-    }
-}
-
 } // namespace gradfill
 
 void TGradFill::DrawGradient(TBitmap& Bitmap) {
@@ -118,22 +86,12 @@ void TGradFill::DrawGradient(TBitmap& Bitmap, double DevicePixelRatio) {
                     std::max(1, int(std::floor(DevicePixelRatio + 0.5))));
 }
 
-void TGradFill::DrawGradientReference(TBitmap& Bitmap) {
-    const gradfill::TColorRamp ramp(colorFirst_, colorLast_);
-    PrepareControlPen();
-    gradfill::DrawFill(Bitmap, fillType_, nrColors_, ramp);
-    gradfill::DrawGridLines(Bitmap, gridMode_, gridColor_);
-    DrawFrameAround(Bitmap, Rect(0, 0, GetWidth(), GetHeight()), 1);
-}
-
 void TGradFill::PrepareControlPen() {
-    GetCanvas().GetPen().SetStyle(psSolid);
-    GetCanvas().GetPen().SetMode(pmCopy);
+    gradfill::PrepareControlPen(GetCanvas());
 }
 
 void TGradFill::DrawFrameAround(TBitmap& Bitmap, const TRect& frame, int ringWidth) {
-    DrawFrameRings(Bitmap.GetCanvas(), frameStyle_, frame.Left, frame.Top, frame.Right - 1,
-                   frame.Bottom - 1, clWhite, clSilver, clGray, clBlack, clBlack, ringWidth);
+    gradfill::DrawPanelFrame(Bitmap, frameStyle_, frame, ringWidth);
 }
 
 } // namespace qel

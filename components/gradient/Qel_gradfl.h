@@ -92,9 +92,6 @@ class TGradFill : public TGraphicControl {
     // gives exactly DrawGradient(Bitmap). Throws std::invalid_argument unless the ratio is positive
     // and finite.
     void DrawGradient(TBitmap& Bitmap, double DevicePixelRatio);
-    // The same image drawn shape by shape through the canvas in painter's
-    // order: slower, kept as the definition DrawGradient is checked against.
-    void DrawGradientReference(TBitmap& Bitmap);
 
     void Paint() override;
     // The picture in words, for screen readers: "Radial gradient, 32 bands,

@@ -6,7 +6,8 @@
 // alone and the other overwrites shows; new bitmaps, whose white is written
 // only when first reached, are checked as well.
 #include "GradientTestSupport.h"
-#include "components/gradient/GradientFills.h"
+#include "components/gradient/reference/ReferenceDrawing.h"
+#include "components/gradient/rows/RowRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ void ExpectSameAsReference(TGradType type, TGridMode grid, TSize size, int bands
         reference.SetSize(size.w, size.h);
     }
     fill.DrawGradient(fast);
-    fill.DrawGradientReference(reference);
+    gradfill::DrawGradientReference(fill, reference);
 
     for (int y = 0; y < size.h; ++y) {
         const std::uint32_t* got = fast.GetScanLine(y);
@@ -173,7 +174,7 @@ TEST(RowRenderer, ClippedCanvasStillMatchesThePaintersOrderDrawing) {
     fast.GetCanvas().SetClipRect(Rect(5, 4, 31, 22));
     reference.GetCanvas().SetClipRect(Rect(5, 4, 31, 22));
     fill.DrawGradient(fast);
-    fill.DrawGradientReference(reference);
+    gradfill::DrawGradientReference(fill, reference);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x)
             ASSERT_EQ(fast.GetScanLine(y)[x], reference.GetScanLine(y)[x]) << x << ", " << y;

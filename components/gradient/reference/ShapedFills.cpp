@@ -8,13 +8,11 @@
 // and held at the int range, so huge bitmaps cannot overflow them; the canvas
 // clips whatever lies outside the bitmap.
 #include "components/gradient/BandGeometry.h"
-#include "components/gradient/GradientFills.h"
+#include "components/gradient/reference/ReferenceDrawing.h"
 
 #include "toolkit/graphics/Bitmap.h"
 
-#include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <vector>
 
 namespace qel::gradfill {
@@ -48,34 +46,6 @@ void DrawEllipticFit(TBitmap& bitmap, int N, const TColorRamp& ramp) {
     UseColor(canvas, ramp.Last());
     canvas.Rectangle(0, 0, bitmap.GetWidth(), bitmap.GetHeight());
     DrawEllipseBands(bitmap, N, ramp, bitmap.GetWidth() / 2, bitmap.GetHeight() / 2);
-}
-
-std::vector<TFanTriangle> FanTriangles(int width, int height, int N) {
-    const long double W = width;
-    const long double H = height;
-    const std::int64_t cx = width / 2;
-    const std::int64_t cy = height / 2;
-    const long double rad = (long double)RoundHalfEven(0.5L * std::sqrt(W * W + H * H));
-    const long double slice = std::numbers::pi_v<long double> / N;
-    const TPoint centre{ClampToInt(cx), ClampToInt(cy)};
-    std::vector<TFanTriangle> triangles;
-    triangles.reserve(2 * std::size_t(std::max(N, 0)));
-    for (int i = 0; i < N; ++i) {
-        // Angles from straight down (positive y), turning towards the right.
-        const long double a = slice * i;
-        const long double b = slice * (i + 1);
-        const std::int64_t sa = RoundHalfEven(std::sin(a) * rad);
-        const std::int64_t ca = RoundHalfEven(std::cos(a) * rad);
-        const std::int64_t sb = RoundHalfEven(std::sin(b) * rad);
-        const std::int64_t cb = RoundHalfEven(std::cos(b) * rad);
-        triangles.push_back({{centre, TPoint{ClampToInt(cx + sa), ClampToInt(cy + ca)},
-                              TPoint{ClampToInt(cx + sb), ClampToInt(cy + cb)}},
-                             i});
-        triangles.push_back({{centre, TPoint{ClampToInt(cx - sa), ClampToInt(cy + ca)},
-                              TPoint{ClampToInt(cx - sb), ClampToInt(cy + cb)}},
-                             i});
-    }
-    return triangles;
 }
 
 void DrawRadial(TBitmap& bitmap, int N, const TColorRamp& ramp) {

@@ -5,8 +5,10 @@
 // of alike rows that follows it (in whole blocks of rows, so that a tall thin
 // bitmap costs no more than a square one), or else to the later rows whose
 // fill is the same.
-#include "components/gradient/GradientFills.h"
-#include "components/gradient/RowFills.h"
+#include "components/gradient/rows/RowRenderer.h"
+
+#include "components/gradient/reference/ReferenceDrawing.h"
+#include "components/gradient/rows/RowFills.h"
 
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/raster/PixelRows.h"

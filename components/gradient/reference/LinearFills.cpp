@@ -2,7 +2,7 @@
 // spanning MulDiv(i, size, N) up to MulDiv(i + 1, size, N). The plain fills
 // ramp from the first colour over N steps (never reaching the last); the
 // mid-band fills rise to the last colour at band N div 2 and fall back.
-#include "components/gradient/GradientFills.h"
+#include "components/gradient/reference/ReferenceDrawing.h"
 
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/MulDiv.h"
@@ -41,15 +41,6 @@ void FillMidBand(TBitmap& bitmap, TBandAxis axis, int N, const TColorRamp& ramp)
 }
 
 } // namespace
-
-TColor LinearBandColor(int i, int N, const TColorRamp& ramp) {
-    return N < 2 ? ramp.First() : ramp.Step(i, N);
-}
-
-TColor MidBandColor(int i, int N, const TColorRamp& ramp) {
-    const int half = N / 2;
-    return i <= half ? ramp.Step(i, half) : ramp.Step(N - 1 - i, half);
-}
 
 void DrawHorizontalBands(TBitmap& bitmap, int N, const TColorRamp& ramp) {
     FillLinear(bitmap, TBandAxis::Rows, N, ramp);

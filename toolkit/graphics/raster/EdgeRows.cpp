@@ -1,4 +1,4 @@
-#include "components/gradient/EdgeRows.h"
+#include "toolkit/graphics/raster/EdgeRows.h"
 
 #include "toolkit/graphics/raster/IntMath.h"
 #include "toolkit/graphics/raster/VectorClones.h"
@@ -7,11 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
-namespace qel::gradfill {
-
-using raster::CeilDiv;
-using raster::FloorDiv;
-using raster::Int128;
+namespace qel::raster {
 
 void TEdgeSteppers::TSteps::Add(Int128 numerator, Int128 step, std::int64_t divisorValue) {
     const Int128 q = FloorDiv(numerator, divisorValue);
@@ -198,4 +194,4 @@ void TEdgeSteppers::Rows(int y, int from, int to, int axis, TEdgeRows& rows, TEd
     RowsOnThisProcessor(y, from, to, axis, rows, mirrored);
 }
 
-} // namespace qel::gradfill
+} // namespace qel::raster

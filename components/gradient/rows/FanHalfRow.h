@@ -6,13 +6,16 @@
 // inside under it.
 #pragma once
 
-#include "components/gradient/EdgeRows.h"
+#include "toolkit/graphics/raster/EdgeRows.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace qel::gradfill {
+
+using raster::kNoCrossing;
+using raster::TEdgeRows;
 
 // The bands whose triangles reach the row, [from, to), and of those the ones
 // whose chord reaches it, [chordsFrom, chordsTo).

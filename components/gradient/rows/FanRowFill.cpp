@@ -14,11 +14,11 @@
 // being their mirror image; each side is then composed on its own
 // (FanHalfRow.h), as the sides meet only in the centre's column.
 #include "components/gradient/BandGeometry.h"
-#include "components/gradient/EdgeRows.h"
-#include "components/gradient/FanHalfRow.h"
-#include "components/gradient/RowFills.h"
+#include "components/gradient/rows/FanHalfRow.h"
+#include "components/gradient/rows/RowFills.h"
 
 #include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/raster/EdgeRows.h"
 #include "toolkit/graphics/raster/PixelRows.h"
 
 #include <algorithm>
@@ -30,6 +30,9 @@
 #include <vector>
 
 namespace qel::gradfill {
+
+using raster::TEdgeSteppers;
+using raster::TPoint64;
 
 namespace {
 

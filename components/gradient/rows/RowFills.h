@@ -1,7 +1,7 @@
 // Fills composed row by row: the row renderer asks a TRowFill for each row's
 // final fill pixels, so that every pixel is written once however many bands
 // overlap it. A row fill gives exactly the pixels of its painter's-order
-// drawing (GradientFills.h) on a bitmap whose canvas is in its plain state.
+// drawing (reference/ReferenceDrawing.h) on a bitmap whose canvas is in its plain state.
 #pragma once
 
 #include "components/gradient/ColorRamp.h"

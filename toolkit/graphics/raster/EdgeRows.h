@@ -1,4 +1,6 @@
-// Edges of filled and outlined polygons, stepped row by row together. On
+// Edges of filled and outlined polygons, stepped row by row together: the
+// polygon and line rules of the canvas (Polygon.h, Line.h) for a renderer
+// that walks many edges down the rows at once, as the gradient's fan does. On
 // each row an edge gives the fill crossing of the polygon rule (the first
 // column whose centre lies at or right of the edge, when the edge crosses the
 // row's centre line) and the pixels the line rule gives it there, both ends
@@ -22,7 +24,7 @@
 #include <limits>
 #include <vector>
 
-namespace qel::gradfill {
+namespace qel::raster {
 
 struct TPoint64 {
     std::int64_t x;
@@ -61,7 +63,7 @@ class TEdgeSteppers {
                              TEdgeRows& mirrored);
 
     // One floor-division stepper per edge and quantity, as in
-    // raster::FloorDivSteps: quotient, remainder, their steps, divisor.
+    // FloorDivSteps: quotient, remainder, their steps, divisor.
     struct TSteps {
         std::vector<std::int32_t> quotient;
         std::vector<std::int32_t> remainder;
@@ -69,9 +71,9 @@ class TEdgeSteppers {
         std::vector<std::int32_t> stepRemainder;
         std::vector<std::int32_t> divisor;
 
-        void Add(raster::Int128 numerator, raster::Int128 step, std::int64_t divisorValue);
+        void Add(Int128 numerator, Int128 step, std::int64_t divisorValue);
         // Restarts stepper k at the given numerator.
-        void Restart(std::size_t k, raster::Int128 numerator);
+        void Restart(std::size_t k, Int128 numerator);
     };
 
     // Puts edge k's quantities at row y0, within the edge's rows.
@@ -97,4 +99,4 @@ class TEdgeSteppers {
     std::vector<std::int32_t> fixedLast_;
 };
 
-} // namespace qel::gradfill
+} // namespace qel::raster

@@ -9,7 +9,7 @@
 // the rectangles, and for the ellipses on rows narrow enough to find their
 // bands by search.
 #include "components/gradient/BandGeometry.h"
-#include "components/gradient/RowFills.h"
+#include "components/gradient/rows/RowFills.h"
 
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/raster/ConcentricEllipseRows.h"

@@ -2,8 +2,7 @@
 // MulDiv(i, size, N) up to MulDiv(i + 1, size, N), from 0 to the full size),
 // so every row is covered in full: the rows of a band of rows repeat its
 // first, and every row repeats the first row of bands of columns.
-#include "components/gradient/GradientFills.h"
-#include "components/gradient/RowFills.h"
+#include "components/gradient/rows/RowFills.h"
 
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/MulDiv.h"

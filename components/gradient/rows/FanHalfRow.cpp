@@ -1,4 +1,4 @@
-#include "components/gradient/FanHalfRow.h"
+#include "components/gradient/rows/FanHalfRow.h"
 
 #include "toolkit/graphics/raster/PixelRows.h"
 #include "toolkit/graphics/raster/VectorClones.h"

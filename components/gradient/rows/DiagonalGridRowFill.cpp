@@ -5,7 +5,7 @@
 // Ramps change colour only a few hundred times, however long they are, so
 // the even columns are kept as runs of one colour, and rows as runs over
 // which both the even rows' and the odd rows' colours stay.
-#include "components/gradient/RowFills.h"
+#include "components/gradient/rows/RowFills.h"
 
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/raster/PixelRows.h"

@@ -2,20 +2,11 @@
 // are 1 pixel wide on columns 0, 2, ..., 2 * (W div 2), then on rows 0, 2, ...,
 // 2 * (H div 2); the last of each set lies outside an even-sized bitmap and is
 // clipped. At a device pixel ratio each line is Width pixels side by side.
-#include "components/gradient/GradientFills.h"
+#include "components/gradient/reference/ReferenceDrawing.h"
 
 #include "toolkit/graphics/Bitmap.h"
 
-#include <algorithm>
-#include <cmath>
-
 namespace qel::gradfill {
-
-TGridPitch GridPitchAt(double ratio) {
-    const int pitch = std::max(2, int(std::floor(2 * ratio + 0.5)));
-    const int width = std::clamp(int(std::floor(ratio + 0.5)), 1, pitch - 1);
-    return {pitch, width};
-}
 
 void DrawGridLines(TBitmap& bitmap, TGridMode mode, TColor color, TGridPitch grid) {
     TCanvas& canvas = bitmap.GetCanvas();
