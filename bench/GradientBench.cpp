@@ -16,14 +16,15 @@
 // 2^22 pixels, and two columns and two rows of 2^21; each is set against the
 // square of the same run and against one wmemset of as many pixels, as a
 // thin bitmap should cost no more than a square one.
-#include "FillNames.h"
 #include "PrimitiveScript.h"
 #include "Replay.h"
 
+#include "components/gradient/FillTypes.h"
 #include "components/gradient/Qel_gradfl.h"
 #include "components/gradient/reference/ReferenceDrawing.h"
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/raster/PixelRows.h"
+#include "toolkit/streaming/EnumNames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,26 +58,26 @@ std::string SizeName(TSize s) {
 }
 
 std::string CaseName(const TGradientCase& c) {
-    return std::string(FillNames[c.fill]) + "/" + SizeName({c.width, c.height}) + "/N" +
+    return std::string(EnumName(c.fill)) + "/" + SizeName({c.width, c.height}) + "/N" +
            std::to_string(c.bands) + "/" + (c.grid == gmNone ? "gmNone" : "gmBoth");
 }
 
 std::vector<TGradientCase> AllCases() {
     std::vector<TGradientCase> cases;
     for (const TSize s : Sizes)
-        for (int fill = gtHoriz; fill <= gtRect; ++fill)
+        for (const gradfill::TFillType& fill : gradfill::FillTypes())
             for (const int bands : BandCounts)
                 for (const TGridMode grid : Grids)
-                    cases.push_back({TGradType(fill), s.width, s.height, bands, grid});
+                    cases.push_back({fill.type, s.width, s.height, bands, grid});
     return cases;
 }
 
 std::vector<TGradientCase> ThinCases() {
     std::vector<TGradientCase> cases;
-    for (int fill = gtHoriz; fill <= gtRect; ++fill)
+    for (const gradfill::TFillType& fill : gradfill::FillTypes())
         for (const TGridMode grid : Grids)
             for (const TSize s : ThinShapes)
-                cases.push_back({TGradType(fill), s.width, s.height, ThinBands, grid});
+                cases.push_back({fill.type, s.width, s.height, ThinBands, grid});
     return cases;
 }
 
@@ -217,9 +218,10 @@ void PrintTable(const std::vector<TGradientCase>& cases,
         }
         auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
         std::printf("%-16s %-10s %4d %-6s %10.3f %8.2f %8.2f %10.3f %8.3f %10.3f %8.3f\n",
-                    FillNames[c.fill], size.c_str(), c.bands, c.grid == gmNone ? "none" : "both",
-                    qel * 1e3, ratio(qel, limit), ratio(qel, floorTime), cairo * 1e3,
-                    ratio(qel, cairo), qpainter * 1e3, ratio(qel, qpainter));
+                    EnumNames<TGradType>()[c.fill], size.c_str(), c.bands,
+                    c.grid == gmNone ? "none" : "both", qel * 1e3, ratio(qel, limit),
+                    ratio(qel, floorTime), cairo * 1e3, ratio(qel, cairo), qpainter * 1e3,
+                    ratio(qel, qpainter));
     }
     std::printf("\n/limit: qel time over one wmemset of the same pixels; /floor: over a new white "
                 "bitmap with each row filled once; qel/cai and qel/QP: qel time over the peer's "
@@ -241,7 +243,7 @@ void PrintThinTable(const std::map<std::string, double>& seconds) {
         if (qel == 0)
             continue; // filtered out of this run
         auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
-        std::printf("%-16s %-6s %-12s %10.3f %8.2f %8.2f\n", FillNames[c.fill],
+        std::printf("%-16s %-6s %-12s %10.3f %8.2f %8.2f\n", EnumNames<TGradType>()[c.fill],
                     c.grid == gmNone ? "none" : "both", SizeName({c.width, c.height}).c_str(),
                     qel * 1e3, ratio(qel, peer), ratio(qel, limit));
     }

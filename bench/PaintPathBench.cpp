@@ -12,12 +12,12 @@
 // paint cycle does, into a back buffer of the device size at that ratio, without
 // the form around it: the panel's whole Paint, from the device-sized render to
 // the copy into the buffer.
-#include "FillNames.h"
-
+#include "components/gradient/FillTypes.h"
 #include "components/gradient/Qel_gradfl.h"
 #include "toolkit/controls/Application.h"
 #include "toolkit/controls/Form.h"
 #include "toolkit/graphics/Bitmap.h"
+#include "toolkit/streaming/EnumNames.h"
 
 #include <benchmark/benchmark.h>
 
@@ -60,11 +60,16 @@ namespace qel::bench {
 
 namespace {
 
+std::vector<std::int64_t> EveryFillType() {
+    std::vector<std::int64_t> types;
+    for (const gradfill::TFillType& fill : gradfill::FillTypes())
+        types.push_back(fill.type);
+    return types;
+}
+
 // Every fill type at both band counts, the arguments of each benchmark here.
 void EveryFillAndBandCount(benchmark::internal::Benchmark* b) {
-    b->ArgsProduct({{gtHoriz, gtVert, gtMidBandHoriz, gtMidBandVert, gtEllipticFull, gtEllipticFit,
-                     gtRadial, gtDiagGrid, gtRect},
-                    {32, 255}})
+    b->ArgsProduct({EveryFillType(), {32, 255}})
         ->ArgNames({"fill", "N"})
         ->Unit(benchmark::kMicrosecond);
 }
@@ -118,7 +123,7 @@ void BenchPropertyChangeToBackBuffer(benchmark::State& state) {
     state.counters["bitmap_allocs/paint"] =
         paints > 0 ? double(panelSizedAllocations - allocationsBefore) / paints : 0;
     state.counters["stale_frames"] = double(stale);
-    state.SetLabel(FillNames[state.range(0)]);
+    state.SetLabel(EnumNames<TGradType>()[state.range(0)]);
 }
 
 BENCHMARK(BenchPropertyChangeToBackBuffer)->Apply(EveryFillAndBandCount)->MinTime(0.2);
@@ -137,17 +142,14 @@ void BenchDrawGradientAlone(benchmark::State& state) {
         panel.DrawGradient(bitmap);
         benchmark::DoNotOptimize(bitmap.GetScanLine(0));
     }
-    state.SetLabel(FillNames[state.range(0)]);
+    state.SetLabel(EnumNames<TGradType>()[state.range(0)]);
 }
 
 BENCHMARK(BenchDrawGradientAlone)->Apply(EveryFillAndBandCount)->MinTime(0.1);
 
 // Every fill type at both band counts, at device pixel ratios 1 and 2.
 void EveryFillAndBandCountAtBothRatios(benchmark::internal::Benchmark* b) {
-    b->ArgsProduct({{gtHoriz, gtVert, gtMidBandHoriz, gtMidBandVert, gtEllipticFull, gtEllipticFit,
-                     gtRadial, gtDiagGrid, gtRect},
-                    {32, 255},
-                    {1, 2}})
+    b->ArgsProduct({EveryFillType(), {32, 255}, {1, 2}})
         ->ArgNames({"fill", "N", "ratio"})
         ->Unit(benchmark::kMicrosecond);
 }
@@ -164,8 +166,8 @@ void BenchPanelPaintAtRatio(benchmark::State& state) {
     panel.SetFillType(TGradType(state.range(0)));
     panel.SetNrColors(int(state.range(1)));
     TCanvas& canvas = panel.GetCanvas();
-    canvas.SetSurface({buffer.GetScanLine(0), buffer.GetWidth(), buffer.GetHeight(),
-                       buffer.GetWidth(), ratio});
+    canvas.SetSurface(
+        {buffer.GetScanLine(0), buffer.GetWidth(), buffer.GetHeight(), buffer.GetWidth(), ratio});
     canvas.SetOrigin({8, 8});
     canvas.SetClipRect(Rect(0, 0, PanelWidth, PanelHeight));
     TColor color = 0x0000FF;
@@ -175,7 +177,7 @@ void BenchPanelPaintAtRatio(benchmark::State& state) {
         panel.Paint();
         benchmark::DoNotOptimize(buffer.GetScanLine(0));
     }
-    state.SetLabel(FillNames[state.range(0)]);
+    state.SetLabel(EnumNames<TGradType>()[state.range(0)]);
 }
 
 BENCHMARK(BenchPanelPaintAtRatio)->Apply(EveryFillAndBandCountAtBothRatios)->MinTime(0.1);

@@ -20,14 +20,22 @@
 #include "toolkit/graphics/Canvas.h"
 #include "toolkit/graphics/Color.h"
 
+#include <array>
 #include <cstdint>
 
 namespace qel {
 
 enum TFrameStyle : std::uint8_t { fsNone, fsSimple, fsLowered, fsRaised, fsEmbossed, fsEngraved };
+// The values' names in a stored layout (toolkit/streaming/EnumNames.h).
+constexpr std::array<const char*, 6> EnumNamesOf(TFrameStyle) {
+    return {"fsNone", "fsSimple", "fsLowered", "fsRaised", "fsEmbossed", "fsEngraved"};
+}
 
 // The decimal separator a numeric field accepts: the locale's, ".", "," or both.
 enum TDecPSep : std::uint8_t { dsSystem, dsDot, dsComma, dsBoth };
+constexpr std::array<const char*, 4> EnumNamesOf(TDecPSep) {
+    return {"dsSystem", "dsDot", "dsComma", "dsBoth"};
+}
 
 void DrawFrame(TCanvas& Canvas, TFrameStyle Style, int Left, int Top, int Right, int Bottom,
                TColor HighlightColor, TColor LightColor, TColor ShadowColor, TColor DarkShadowColor,

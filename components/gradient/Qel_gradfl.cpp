@@ -1,5 +1,6 @@
 #include "components/gradient/Qel_gradfl.h"
 
+#include "components/gradient/FillTypes.h"
 #include "components/internal/ClassRegistrations.h"
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/streaming/PropertyRegistry.h"
@@ -103,20 +104,12 @@ void TGradFill::Paint() {
 }
 
 std::string TGradFill::DescribeForAccessibility() const {
-    static constexpr const char* fills[] = {"Horizontal gradient",
-                                            "Vertical gradient",
-                                            "Horizontal mid-band gradient",
-                                            "Vertical mid-band gradient",
-                                            "Full elliptic gradient",
-                                            "Fitted elliptic gradient",
-                                            "Radial gradient",
-                                            "Diagonal grid gradient",
-                                            "Rectangular gradient"};
     static constexpr const char* grids[] = {"", "horizontal grid lines", "vertical grid lines",
                                             "grid"};
     static constexpr const char* frames[] = {
         "", "simple frame", "lowered frame", "raised frame", "embossed frame", "engraved frame"};
-    std::string text = fillType_ < std::size(fills) ? fills[fillType_] : "Gradient";
+    const gradfill::TFillType* fill = gradfill::FindFillType(fillType_);
+    std::string text = fill ? fill->description : "Gradient";
     text += ", " + std::to_string(nrColors_) + (nrColors_ == 1 ? " band" : " bands");
     text += ", from " + ColorToReadableName(colorFirst_) + " to " + ColorToReadableName(colorLast_);
     if (gridMode_ != gmNone && gridMode_ < std::size(grids))
@@ -131,20 +124,13 @@ void RegisterGradFillClass() {
         .Boolean("ColorFlipped", &TGradFill::GetColorFlipped, &TGradFill::SetColorFlipped)
         .Color("ColorFirst", &TGradFill::GetColorFirst, &TGradFill::SetColorFirst)
         .Color("ColorLast", &TGradFill::GetColorLast, &TGradFill::SetColorLast)
-        .Enum<TGradType>("FillType", &TGradFill::GetFillType, &TGradFill::SetFillType,
-                         {"gtHoriz", "gtVert", "gtMidBandHoriz", "gtMidBandVert", "gtEllipticFull",
-                          "gtEllipticFit", "gtRadial", "gtDiagGrid", "gtRect"},
-                         gtHoriz)
-        .Enum<TFrameStyle>(
-            "FrameStyle", &TGradFill::GetFrameStyle, &TGradFill::SetFrameStyle,
-            {"fsNone", "fsSimple", "fsLowered", "fsRaised", "fsEmbossed", "fsEngraved"})
+        .Enum<TGradType>("FillType", &TGradFill::GetFillType, &TGradFill::SetFillType, gtHoriz)
+        .Enum<TFrameStyle>("FrameStyle", &TGradFill::GetFrameStyle, &TGradFill::SetFrameStyle)
         .Color("GridColor", &TGradFill::GetGridColor, &TGradFill::SetGridColor)
-        .Enum<TGridMode>("GridMode", &TGradFill::GetGridMode, &TGradFill::SetGridMode,
-                         {"gmNone", "gmHoriz", "gmVert", "gmBoth"})
+        .Enum<TGridMode>("GridMode", &TGradFill::GetGridMode, &TGradFill::SetGridMode)
         .Integer("NrColors", &TGradFill::GetNrColors, &TGradFill::SetNrColors, 16,
                  TPropertyType::TRange{MinNrColors, MaxNrColors})
-        .Enum<TAlign>("Align", &TGradFill::GetAlign, &TGradFill::SetAlign,
-                      {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"}, alNone)
+        .Enum<TAlign>("Align", &TGradFill::GetAlign, &TGradFill::SetAlign, alNone)
         .Boolean("ParentShowHint", &TGradFill::GetParentShowHint, &TGradFill::SetParentShowHint,
                  true)
         .ShowHint()

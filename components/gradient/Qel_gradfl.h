@@ -24,6 +24,7 @@
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/Color.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -40,8 +41,16 @@ enum TGradType : std::uint8_t {
     gtDiagGrid,
     gtRect
 };
+// The values' names in a stored layout (toolkit/streaming/EnumNames.h).
+constexpr std::array<const char*, 9> EnumNamesOf(TGradType) {
+    return {"gtHoriz",       "gtVert",   "gtMidBandHoriz", "gtMidBandVert", "gtEllipticFull",
+            "gtEllipticFit", "gtRadial", "gtDiagGrid",     "gtRect"};
+}
 
 enum TGridMode : std::uint8_t { gmNone, gmHoriz, gmVert, gmBoth };
+constexpr std::array<const char*, 4> EnumNamesOf(TGridMode) {
+    return {"gmNone", "gmHoriz", "gmVert", "gmBoth"};
+}
 
 // red + green * 256 + blue * 65536: a plain colour with the high byte 0.
 TColor PackRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b);

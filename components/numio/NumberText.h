@@ -6,6 +6,7 @@
 // writes a number as an entry that ConvertNumber reads back.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,10 @@ enum TInFormat : std::uint8_t {
     itBin,      // binary, optional leading "%"
     itDynamic,  // by the first character: "$" hex, "%" binary, "&" octal, else itExp
 };
+// The values' names in a stored layout (toolkit/streaming/EnumNames.h).
+constexpr std::array<const char*, 8> EnumNamesOf(TInFormat) {
+    return {"itExp", "itFloat", "itFixPoint", "itInt", "itHex", "itOct", "itBin", "itDynamic"};
+}
 
 // Converts text under format, with the ScanFloat separator mode sepMode.
 // Returns true when the text is a valid entry: leading blanks are ignored, no

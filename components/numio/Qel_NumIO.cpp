@@ -255,13 +255,10 @@ void RegisterNumIOClass() {
         .Boolean("TabStop", &TNumIO::GetTabStop, &TNumIO::SetTabStop, true)
         .Boolean("AutoSelect", &TNumIO::GetAutoSelect, &TNumIO::SetAutoSelect, true)
         .Boolean("Beep", &TNumIO::GetBeep, &TNumIO::SetBeep)
-        .Enum<TDecPSep>("DecPlaceSep", &TNumIO::GetDecPlaceSep, &TNumIO::SetDecPlaceSep,
-                        {"dsSystem", "dsDot", "dsComma", "dsBoth"})
+        .Enum<TDecPSep>("DecPlaceSep", &TNumIO::GetDecPlaceSep, &TNumIO::SetDecPlaceSep)
         .Integer("FixPointDecPlaces", &TNumIO::GetFixPointDecPlaces, &TNumIO::SetFixPointDecPlaces)
         .Font()
-        .Enum<TInFormat>(
-            "InputFormat", &TNumIO::GetInputFormat, &TNumIO::SetInputFormat,
-            {"itExp", "itFloat", "itFixPoint", "itInt", "itHex", "itOct", "itBin", "itDynamic"})
+        .Enum<TInFormat>("InputFormat", &TNumIO::GetInputFormat, &TNumIO::SetInputFormat)
         .Boolean("ParentFont", &TNumIO::GetParentFont, &TNumIO::SetParentFont, true)
         .Float("RangeHigh", &TNumIO::GetRangeHigh, &TNumIO::SetRangeHigh)
         .Float("RangeLow", &TNumIO::GetRangeLow, &TNumIO::SetRangeLow)

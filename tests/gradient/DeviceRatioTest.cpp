@@ -116,7 +116,7 @@ TEST(DeviceRatio, FrameRingsAreRoundedRatioPixelsWide) {
 }
 
 TEST(DeviceRatio, RatioOneIsTheOneArgumentPicture) {
-    for (int type = gtHoriz; type <= gtRect; ++type) {
+    for (const TGradType type : AllFillTypes()) {
         SCOPED_TRACE(type);
         const auto configure = [&](TGradFill& f) {
             DemoPanel(f, TGradType(type));

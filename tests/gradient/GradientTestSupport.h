@@ -2,6 +2,7 @@
 // fresh bitmap, and compute a ramp colour independently of the renderer.
 #pragma once
 
+#include "components/gradient/FillTypes.h"
 #include "components/gradient/Qel_gradfl.h"
 #include "toolkit/graphics/Bitmap.h"
 
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace qel::test {
 
@@ -25,6 +27,14 @@ inline std::unique_ptr<TBitmap> Render(int w, int h,
     bitmap->SetHeight(h);
     fill.DrawGradient(*bitmap);
     return bitmap;
+}
+
+// Every fill type of the panel, in the order of their values.
+inline std::vector<TGradType> AllFillTypes() {
+    std::vector<TGradType> types;
+    for (const gradfill::TFillType& fill : gradfill::FillTypes())
+        types.push_back(fill.type);
+    return types;
 }
 
 inline TColor Pixel(const TBitmap& b, int x, int y) {

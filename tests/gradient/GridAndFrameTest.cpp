@@ -97,7 +97,7 @@ TEST(Render, OutOfRangeFillTypeDrawsNoFillButStillGridAndFrame) {
 TEST(Render, EveryFillSurvivesZeroAndOnePixelSizes) {
     const std::pair<int, int> sizes[] = {{0, 0}, {0, 5}, {5, 0}, {1, 1}, {1, 6},
                                          {6, 1}, {3, 1}, {1, 2}, {2, 2}};
-    for (int type = gtHoriz; type <= gtRect; ++type)
+    for (const TGradType type : AllFillTypes())
         for (auto [w, h] : sizes)
             for (int bands : {1, 2, 255}) {
                 SCOPED_TRACE(std::to_string(type) + " " + std::to_string(w) + "x" +

@@ -5,9 +5,9 @@
 // bitmaps start with a pattern, not white, so that a pixel one path leaves
 // alone and the other overwrites shows; new bitmaps, whose white is written
 // only when first reached, are checked as well.
+#include "components/gradient/rows/RowRenderer.h"
 #include "GradientTestSupport.h"
 #include "components/gradient/reference/ReferenceDrawing.h"
-#include "components/gradient/rows/RowRenderer.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +26,7 @@ struct TSize {
     int w, h;
 };
 
-constexpr std::array Fills{gtHoriz,       gtVert,   gtMidBandHoriz, gtMidBandVert, gtEllipticFull,
-                           gtEllipticFit, gtRadial, gtDiagGrid,     gtRect};
+const std::vector<TGradType> Fills = AllFillTypes();
 constexpr std::array Grids{gmNone, gmHoriz, gmVert, gmBoth};
 // Thin sizes (one or two pixels across, or a few, and long) take the paths
 // for rows narrower than the bands and for long runs of alike rows.
@@ -189,8 +188,9 @@ TEST(RowRenderer, ClippedCanvasStillMatchesThePaintersOrderDrawing) {
 // must keep the pitch of the horizontal lines.
 TEST(RowRenderer, GridOfAnotherPitchMatchesThePaintersOrderDrawing) {
     const gradfill::TColorRamp ramp(0x10E0F0, 0xC03008);
-    for (const gradfill::TGridPitch pitch : {gradfill::TGridPitch{3, 1}, gradfill::TGridPitch{3, 2},
-                                             gradfill::TGridPitch{4, 2}, gradfill::TGridPitch{6, 3}})
+    for (const gradfill::TGridPitch pitch :
+         {gradfill::TGridPitch{3, 1}, gradfill::TGridPitch{3, 2}, gradfill::TGridPitch{4, 2},
+          gradfill::TGridPitch{6, 3}})
         for (const TGradType type : Fills)
             for (const TGridMode grid : {gmHoriz, gmVert, gmBoth})
                 for (const TSize size : {TSize{5, 7}, TSize{17, 16}, TSize{2, 101}, TSize{1, 1031},
@@ -199,8 +199,8 @@ TEST(RowRenderer, GridOfAnotherPitchMatchesThePaintersOrderDrawing) {
                         for (const TStart start : {TStart::Patterned, TStart::New}) {
                             SCOPED_TRACE(testing::Message()
                                          << "pitch " << pitch.Pitch << "/" << pitch.Width
-                                         << ", fill " << int(type) << ", grid " << int(grid)
-                                         << ", " << size.w << " x " << size.h << ", N " << bands
+                                         << ", fill " << int(type) << ", grid " << int(grid) << ", "
+                                         << size.w << " x " << size.h << ", N " << bands
                                          << (start == TStart::New ? ", new" : ""));
                             TBitmap fast;
                             TBitmap reference;
@@ -220,8 +220,8 @@ TEST(RowRenderer, GridOfAnotherPitchMatchesThePaintersOrderDrawing) {
                                 const std::uint32_t* want = reference.GetScanLine(y);
                                 const auto [g, w] = std::mismatch(got, got + size.w, want);
                                 ASSERT_EQ(g, got + size.w)
-                                    << "pixel (" << g - got << ", " << y << "): " << std::hex
-                                    << *g << " instead of " << *w;
+                                    << "pixel (" << g - got << ", " << y << "): " << std::hex << *g
+                                    << " instead of " << *w;
                             }
                             EXPECT_EQ(fast.GetCanvas().GetPenPos(),
                                       reference.GetCanvas().GetPenPos());

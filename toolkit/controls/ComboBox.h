@@ -16,6 +16,7 @@
 #include "toolkit/controls/WinControl.h"
 #include "toolkit/graphics/Canvas.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ enum TComboBoxStyle : std::uint8_t {
     csOwnerDrawFixed,
     csOwnerDrawVariable
 };
+// The values' names in a stored layout (streaming/EnumNames.h).
+constexpr std::array<const char*, 5> EnumNamesOf(TComboBoxStyle) {
+    return {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"};
+}
 
 enum TOwnerDrawStateFlag : std::uint8_t {
     odSelected,

@@ -30,6 +30,7 @@
 #include "toolkit/graphics/GraphicsObjects.h"
 #include "toolkit/graphics/Types.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -50,6 +51,10 @@ struct TAccessibleValue {
 };
 
 enum TAlign : std::uint8_t { alNone, alTop, alBottom, alLeft, alRight, alClient };
+// The values' names in a stored layout (streaming/EnumNames.h).
+constexpr std::array<const char*, 6> EnumNamesOf(TAlign) {
+    return {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient"};
+}
 enum TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
 enum TShiftStateFlag : std::uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 

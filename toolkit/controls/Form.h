@@ -14,6 +14,7 @@
 
 #include "toolkit/controls/WinControl.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -27,6 +28,10 @@ enum TFormBorderStyle : std::uint8_t {
     bsToolWindow,
     bsSizeToolWin
 };
+// The values' names in a stored layout (streaming/EnumNames.h).
+constexpr std::array<const char*, 6> EnumNamesOf(TFormBorderStyle) {
+    return {"bsNone", "bsSingle", "bsSizeable", "bsDialog", "bsToolWindow", "bsSizeToolWin"};
+}
 
 class TForm : public TWinControl {
   public:

@@ -15,12 +15,17 @@
 
 #include "toolkit/controls/GraphicControl.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 namespace qel {
 
 enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
+// The values' names in a stored layout (streaming/EnumNames.h).
+constexpr std::array<const char*, 3> EnumNamesOf(TAlignment) {
+    return {"taLeftJustify", "taRightJustify", "taCenter"};
+}
 
 class TLabel : public TGraphicControl {
   public:

@@ -11,8 +11,7 @@
 //
 //   static const bool registered = qel::TClassBuilder<TMyPanel>("TMyPanel", "TGraphicControl")
 //       .Boolean("Striped", &TMyPanel::GetStriped, &TMyPanel::SetStriped)
-//       .Enum<TMyShape>("Shape", &TMyPanel::GetShape, &TMyPanel::SetShape,
-//                       {"msSquare", "msRound"}, msSquare)
+//       .Enum<TMyShape>("Shape", &TMyPanel::GetShape, &TMyPanel::SetShape, msSquare)
 //       .Integer("Count", &TMyPanel::GetCount, &TMyPanel::SetCount, 16)
 //       .Event<TNotifyEvent>("OnPaint", &TMyPanel::OnPaint)
 //       .Register();
@@ -30,6 +29,7 @@
 #include "toolkit/controls/Control.h"
 #include "toolkit/graphics/Color.h"
 #include "toolkit/graphics/GraphicsObjects.h"
+#include "toolkit/streaming/EnumNames.h"
 #include "toolkit/streaming/LayoutValue.h"
 
 #include <any>
@@ -188,9 +188,9 @@ template <class C, class T> class TValueProperty final : public TPropertyInfo {
     // storedWhen, when given, must also hold for the value to be stored.
     TValueProperty(std::string name, TPropertyType type, Getter get, Setter set, Decode decode,
                    Encode encode, std::optional<T> def, StoredWhen storedWhen = {})
-        : TPropertyInfo(std::move(name), std::move(type)), get_(std::move(get)), set_(std::move(set)),
-          decode_(std::move(decode)), encode_(std::move(encode)), default_(std::move(def)),
-          storedWhen_(std::move(storedWhen)) {}
+        : TPropertyInfo(std::move(name), std::move(type)), get_(std::move(get)),
+          set_(std::move(set)), decode_(std::move(decode)), encode_(std::move(encode)),
+          default_(std::move(def)), storedWhen_(std::move(storedWhen)) {}
 
     void Validate(const TLayoutValue& value, TComponent*) const override {
         decode_(value, GetName());
@@ -258,7 +258,8 @@ template <class C, class T> class TReferenceProperty final : public TPropertyInf
     using Setter = std::function<void(C&, T*)>;
 
     TReferenceProperty(std::string name, Getter get, Setter set)
-        : TPropertyInfo(std::move(name), {"component", {}, {}}), get_(std::move(get)), set_(std::move(set)) {}
+        : TPropertyInfo(std::move(name), {"component", {}, {}}), get_(std::move(get)),
+          set_(std::move(set)) {}
     bool IsReference() const override { return true; }
     void Validate(const TLayoutValue& value, TComponent*) const override {
         if (value.kind != TLayoutValue::Kind::Identifier)
@@ -303,8 +304,8 @@ template <class C> class TClassBuilder {
                            std::optional<int> def = {},
                            std::optional<TPropertyType::TRange> range = {}) {
         return Add<int>(
-            std::move(name), {"Integer", {}, range}, std::move(get), std::move(set), &detail::ToInt32,
-            [](const int& v) { return TLayoutValue::Int(v); }, def);
+            std::move(name), {"Integer", {}, range}, std::move(get), std::move(set),
+            &detail::ToInt32, [](const int& v) { return TLayoutValue::Int(v); }, def);
     }
     // An integer that a layout may hold only within min..max (a control's
     // position or size), which its setter keeps too; a stored value outside is
@@ -322,8 +323,8 @@ template <class C> class TClassBuilder {
                                   int max) {
         return Add<int>(
             std::move(name), {"Integer", {}, TPropertyType::TRange{min, max, true}}, std::move(get),
-            std::move(set), InRange(min, max),
-            [](const int& v) { return TLayoutValue::Int(v); }, {}, [](const C&) { return false; });
+            std::move(set), InRange(min, max), [](const int& v) { return TLayoutValue::Int(v); },
+            {}, [](const C&) { return false; });
     }
     TClassBuilder& Boolean(std::string name, Getter<bool> get, Setter<bool> set,
                            std::optional<bool> def = {}) {
@@ -356,15 +357,17 @@ template <class C> class TClassBuilder {
     TClassBuilder& Strings(std::string name, Getter<std::vector<std::string>> get,
                            Setter<std::vector<std::string>> set) {
         return Add<std::vector<std::string>>(
-            std::move(name), {"TStrings", {}, {}}, std::move(get), std::move(set), &detail::ToStringList,
+            std::move(name), {"TStrings", {}, {}}, std::move(get), std::move(set),
+            &detail::ToStringList,
             [](const std::vector<std::string>& v) { return TLayoutValue::List(v); },
             std::vector<std::string>{});
     }
     TClassBuilder& FontStyles(std::string name, Getter<TFontStyles> get, Setter<TFontStyles> set,
                               std::optional<TFontStyles> def = {}) {
         return Add<TFontStyles>(
-            std::move(name), {"TFontStyles", {}, {}}, std::move(get), std::move(set), &detail::ToFontStyles,
-            [](const TFontStyles& v) { return detail::FromFontStyles(v); }, def);
+            std::move(name), {"TFontStyles", {}, {}}, std::move(get), std::move(set),
+            &detail::ToFontStyles, [](const TFontStyles& v) { return detail::FromFontStyles(v); },
+            def);
     }
     // names[k] is the identifier of ordinal k. An ordinal without a name is
     // written as its number.
@@ -382,6 +385,13 @@ template <class C> class TClassBuilder {
         };
         return Add<E>(std::move(name), {"enumeration", names, {}}, std::move(get), std::move(set),
                       decode, encode, def);
+    }
+    // With the names declared beside the enumeration (EnumNames.h).
+    template <class E>
+    TClassBuilder& Enum(std::string name, Getter<std::type_identity_t<E>> get,
+                        Setter<std::type_identity_t<E>> set,
+                        std::optional<std::type_identity_t<E>> def = {}) {
+        return Enum<E>(std::move(name), std::move(get), std::move(set), EnumNameList<E>(), def);
     }
     // Raw bytes (a glyph's bitmap file); not stored while empty.
     TClassBuilder& Binary(std::string name, Getter<std::vector<std::uint8_t>> get,
@@ -410,7 +420,8 @@ template <class C> class TClassBuilder {
             [](C& c, std::string v) { c.GetFont().SetName(v); }, &detail::ToString,
             [](const std::string& v) { return TLayoutValue::Str(v); }, {}, ownFont);
         return Add<TFontStyles>(
-            "Font.Style", {"TFontStyles", {}, {}}, [](const C& c) { return c.GetFont().GetStyle(); },
+            "Font.Style", {"TFontStyles", {}, {}},
+            [](const C& c) { return c.GetFont().GetStyle(); },
             [](C& c, TFontStyles v) { c.GetFont().SetStyle(v); }, &detail::ToFontStyles,
             [](const TFontStyles& v) { return detail::FromFontStyles(v); }, {}, ownFont);
     }
@@ -462,12 +473,12 @@ template <class C> class TClassBuilder {
     }
 
     template <class T, class D, class En>
-    TClassBuilder& Add(std::string name, TPropertyType type, Getter<T> get, Setter<T> set,
-                       D decode, En encode, std::optional<T> def,
+    TClassBuilder& Add(std::string name, TPropertyType type, Getter<T> get, Setter<T> set, D decode,
+                       En encode, std::optional<T> def,
                        typename detail::TValueProperty<C, T>::StoredWhen storedWhen = {}) {
         props_.push_back(std::make_shared<detail::TValueProperty<C, T>>(
-            std::move(name), std::move(type), std::move(get), std::move(set), std::move(decode), std::move(encode),
-            std::move(def), std::move(storedWhen)));
+            std::move(name), std::move(type), std::move(get), std::move(set), std::move(decode),
+            std::move(encode), std::move(def), std::move(storedWhen)));
         return *this;
     }
 

@@ -18,12 +18,6 @@ namespace qel {
 
 namespace {
 
-const std::vector<std::string> alignmentNames = {"taLeftJustify", "taRightJustify", "taCenter"};
-const std::vector<std::string> borderStyleNames = {"bsNone",   "bsSingle",     "bsSizeable",
-                                                   "bsDialog", "bsToolWindow", "bsSizeToolWin"};
-const std::vector<std::string> comboStyleNames = {"csDropDown", "csSimple", "csDropDownList",
-                                                  "csOwnerDrawFixed", "csOwnerDrawVariable"};
-
 // Tag holds a pointer-sized integer; a layout stores any value it can hold.
 std::shared_ptr<const TPropertyInfo> TagProperty() {
     using TTag = detail::TValueProperty<TComponent, std::intptr_t>;
@@ -103,7 +97,7 @@ void RegisterForm() {
                         MaxCoordinate)
         .String("Caption", &TForm::GetCaption, &TForm::SetCaption)
         .Enum<TFormBorderStyle>("BorderStyle", &TForm::GetBorderStyle, &TForm::SetBorderStyle,
-                                borderStyleNames, bsSizeable)
+                                bsSizeable)
         .BoundedInteger("ClientHeight", &TForm::GetClientHeight, &TForm::SetClientHeight,
                         -MaxCoordinate, MaxCoordinate)
         .BoundedInteger("ClientWidth", &TForm::GetClientWidth, &TForm::SetClientWidth,
@@ -132,8 +126,7 @@ void RegisterForm() {
 
 void RegisterGraphicControls() {
     TClassBuilder<TLabel>("TLabel", "TGraphicControl")
-        .Enum<TAlignment>("Alignment", &TLabel::GetAlignment, &TLabel::SetAlignment, alignmentNames,
-                          taLeftJustify)
+        .Enum<TAlignment>("Alignment", &TLabel::GetAlignment, &TLabel::SetAlignment, taLeftJustify)
         .Boolean("AutoSize", &TLabel::GetAutoSize, &TLabel::SetAutoSize, true)
         .String("Caption", &TLabel::GetCaption, &TLabel::SetCaption)
         .Color("Color", &TLabel::GetColor, &TLabel::SetColor, clBtnFace)
@@ -179,8 +172,7 @@ void RegisterWindowedControls() {
     TClassBuilder<TCustomComboBox>("TCustomComboBox", "TWinControl", false).Register();
     TClassBuilder<TComboBox>("TComboBox", "TCustomComboBox")
         .Boolean("TabStop", &TComboBox::GetTabStop, &TComboBox::SetTabStop, true)
-        .Enum<TComboBoxStyle>("Style", &TComboBox::GetStyle, &TComboBox::SetStyle, comboStyleNames,
-                              csDropDown)
+        .Enum<TComboBoxStyle>("Style", &TComboBox::GetStyle, &TComboBox::SetStyle, csDropDown)
         .Integer("DropDownCount", &TComboBox::GetDropDownCount, &TComboBox::SetDropDownCount, 8)
         .Font()
         .Integer("ItemHeight", &TComboBox::GetItemHeight, &TComboBox::SetItemHeight)

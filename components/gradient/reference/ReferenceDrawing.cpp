@@ -1,5 +1,6 @@
 #include "components/gradient/reference/ReferenceDrawing.h"
 
+#include "components/gradient/FillTypes.h"
 #include "components/gradient/PanelFrame.h"
 
 #include "toolkit/graphics/Bitmap.h"
@@ -7,37 +8,8 @@
 namespace qel::gradfill {
 
 void DrawFill(TBitmap& bitmap, TGradType type, int N, const TColorRamp& ramp) {
-    switch (type) {
-    case gtHoriz:
-        DrawHorizontalBands(bitmap, N, ramp);
-        break;
-    case gtVert:
-        DrawVerticalBands(bitmap, N, ramp);
-        break;
-    case gtMidBandHoriz:
-        DrawMidBandHorizontal(bitmap, N, ramp);
-        break;
-    case gtMidBandVert:
-        DrawMidBandVertical(bitmap, N, ramp);
-        break;
-    case gtEllipticFull:
-        DrawEllipticFull(bitmap, N, ramp);
-        break;
-    case gtEllipticFit:
-        DrawEllipticFit(bitmap, N, ramp);
-        break;
-    case gtRadial:
-        DrawRadial(bitmap, N, ramp);
-        break;
-    case gtDiagGrid:
-        DrawDiagonalGrid(bitmap, ramp);
-        break;
-    case gtRect:
-        DrawRectangles(bitmap, N, ramp);
-        break;
-    default: // an out-of-range value draws no fill
-        break;
-    }
+    if (const TFillType* fillType = FindFillType(type))
+        fillType->drawInPaintersOrder(bitmap, N, ramp);
 }
 
 void DrawGradientReference(TGradFill& fill, TBitmap& bitmap) {

@@ -97,11 +97,12 @@ class TColumnBands final : public TRowFill {
 
 } // namespace
 
-std::unique_ptr<TRowFill> MakeBandRowFill(TGradType type, int W, int H, int N,
+std::unique_ptr<TRowFill> MakeRowBands(bool midBand, int W, int H, int N, const TColorRamp& ramp) {
+    return std::make_unique<TRowBands>(midBand, W, H, N, ramp);
+}
+
+std::unique_ptr<TRowFill> MakeColumnBands(bool midBand, int W, int H, int N,
                                           const TColorRamp& ramp) {
-    const bool midBand = type == gtMidBandHoriz || type == gtMidBandVert;
-    if (type == gtHoriz || type == gtMidBandHoriz)
-        return std::make_unique<TRowBands>(midBand, W, H, N, ramp);
     return std::make_unique<TColumnBands>(midBand, W, H, N, ramp);
 }
 

@@ -359,17 +359,17 @@ class TNestedRectangles final : public TRowFill {
 
 } // namespace
 
-std::unique_ptr<TRowFill> MakeNestedRowFill(TGradType type, int W, int H, int N,
-                                            const TColorRamp& ramp) {
-    switch (type) {
-    case gtEllipticFull:
-        return std::make_unique<TNestedEllipses>(W, H, N, ramp, EllipticFullRadius(W),
-                                                 EllipticFullRadius(H), std::nullopt);
-    case gtEllipticFit:
-        return std::make_unique<TNestedEllipses>(W, H, N, ramp, W / 2, H / 2, ramp.Last());
-    default:
-        return std::make_unique<TNestedRectangles>(W, H, N, ramp);
-    }
+std::unique_ptr<TRowFill> MakeEllipticFullRowFill(int W, int H, int N, const TColorRamp& ramp) {
+    return std::make_unique<TNestedEllipses>(W, H, N, ramp, EllipticFullRadius(W),
+                                             EllipticFullRadius(H), std::nullopt);
+}
+
+std::unique_ptr<TRowFill> MakeEllipticFitRowFill(int W, int H, int N, const TColorRamp& ramp) {
+    return std::make_unique<TNestedEllipses>(W, H, N, ramp, W / 2, H / 2, ramp.Last());
+}
+
+std::unique_ptr<TRowFill> MakeNestedRectangles(int W, int H, int N, const TColorRamp& ramp) {
+    return std::make_unique<TNestedRectangles>(W, H, N, ramp);
 }
 
 } // namespace qel::gradfill

@@ -49,17 +49,20 @@ class TRowFill {
     virtual void LeaveCanvasAsDrawn(TCanvas& canvas) const = 0;
 };
 
-// The row fill of a type, or nullptr for what is drawn through the canvas:
-// values outside the enumeration, no bands (N < 1), and fans too large for
-// 64-bit row stepping.
+// The row fill of a type (its maker in FillTypes.h), or nullptr for what is
+// drawn through the canvas: values outside the enumeration, no bands (N < 1),
+// and fans too large for 64-bit row stepping.
 std::unique_ptr<TRowFill> MakeRowFill(TGradType type, const TBitmap& bitmap, int N,
                                       const TColorRamp& ramp);
 
-// Internal to MakeRowFill, one per family of fills.
-std::unique_ptr<TRowFill> MakeBandRowFill(TGradType type, int W, int H, int N,
+// The row fills of the shapes, which the table of fill types names. midBand:
+// the mid-band colours (ColorRamp.h) instead of the plain ones.
+std::unique_ptr<TRowFill> MakeRowBands(bool midBand, int W, int H, int N, const TColorRamp& ramp);
+std::unique_ptr<TRowFill> MakeColumnBands(bool midBand, int W, int H, int N,
                                           const TColorRamp& ramp);
-std::unique_ptr<TRowFill> MakeNestedRowFill(TGradType type, int W, int H, int N,
-                                            const TColorRamp& ramp);
+std::unique_ptr<TRowFill> MakeEllipticFullRowFill(int W, int H, int N, const TColorRamp& ramp);
+std::unique_ptr<TRowFill> MakeEllipticFitRowFill(int W, int H, int N, const TColorRamp& ramp);
+std::unique_ptr<TRowFill> MakeNestedRectangles(int W, int H, int N, const TColorRamp& ramp);
 std::unique_ptr<TRowFill> MakeDiagonalGridRowFill(int W, int H, const TColorRamp& ramp);
 std::unique_ptr<TRowFill> MakeFanRowFill(int W, int H, int N, const TColorRamp& ramp);
 

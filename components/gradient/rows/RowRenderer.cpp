@@ -7,6 +7,7 @@
 // fill is the same.
 #include "components/gradient/rows/RowRenderer.h"
 
+#include "components/gradient/FillTypes.h"
 #include "components/gradient/reference/ReferenceDrawing.h"
 #include "components/gradient/rows/RowFills.h"
 
@@ -99,25 +100,10 @@ std::unique_ptr<TRowFill> MakeRowFill(TGradType type, const TBitmap& bitmap, int
                                       const TColorRamp& ramp) {
     const int W = bitmap.GetWidth();
     const int H = bitmap.GetHeight();
-    if (N < 1) // no bands: DrawFill then draws nothing
+    const TFillType* fillType = FindFillType(type);
+    if (!fillType || N < 1) // no bands: DrawFill then draws nothing
         return nullptr;
-    switch (type) {
-    case gtHoriz:
-    case gtVert:
-    case gtMidBandHoriz:
-    case gtMidBandVert:
-        return MakeBandRowFill(type, W, H, N, ramp);
-    case gtEllipticFull:
-    case gtEllipticFit:
-    case gtRect:
-        return MakeNestedRowFill(type, W, H, N, ramp);
-    case gtDiagGrid:
-        return MakeDiagonalGridRowFill(W, H, ramp);
-    case gtRadial:
-        return MakeFanRowFill(W, H, N, ramp);
-    default:
-        return nullptr;
-    }
+    return fillType->makeRowFill(W, H, N, ramp);
 }
 
 bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorRamp& ramp,

@@ -1,0 +1,59 @@
+#include "components/gradient/FillTypes.h"
+
+#include "components/gradient/reference/ReferenceDrawing.h"
+#include "components/gradient/rows/RowFills.h"
+
+#include "toolkit/streaming/EnumNames.h"
+
+#include <cstddef>
+
+namespace qel::gradfill {
+
+namespace {
+
+constexpr TFillType kFillTypes[] = {
+    {gtHoriz, "Horizontal gradient", DrawHorizontalBands,
+     [](int W, int H, int N, const TColorRamp& ramp) {
+         return MakeRowBands(false, W, H, N, ramp);
+     }},
+    {gtVert, "Vertical gradient", DrawVerticalBands,
+     [](int W, int H, int N, const TColorRamp& ramp) {
+         return MakeColumnBands(false, W, H, N, ramp);
+     }},
+    {gtMidBandHoriz, "Horizontal mid-band gradient", DrawMidBandHorizontal,
+     [](int W, int H, int N, const TColorRamp& ramp) { return MakeRowBands(true, W, H, N, ramp); }},
+    {gtMidBandVert, "Vertical mid-band gradient", DrawMidBandVertical,
+     [](int W, int H, int N, const TColorRamp& ramp) {
+         return MakeColumnBands(true, W, H, N, ramp);
+     }},
+    {gtEllipticFull, "Full elliptic gradient", DrawEllipticFull, MakeEllipticFullRowFill},
+    {gtEllipticFit, "Fitted elliptic gradient", DrawEllipticFit, MakeEllipticFitRowFill},
+    {gtRadial, "Radial gradient", DrawRadial, MakeFanRowFill},
+    {gtDiagGrid, "Diagonal grid gradient",
+     [](TBitmap& bitmap, int, const TColorRamp& ramp) { DrawDiagonalGrid(bitmap, ramp); },
+     [](int W, int H, int, const TColorRamp& ramp) { return MakeDiagonalGridRowFill(W, H, ramp); }},
+    {gtRect, "Rectangular gradient", DrawRectangles, MakeNestedRectangles},
+};
+
+constexpr bool InEnumerationOrder() {
+    for (std::size_t k = 0; k < std::size(kFillTypes); ++k)
+        if (kFillTypes[k].type != k)
+            return false;
+    return true;
+}
+
+static_assert(std::size(kFillTypes) == EnumNames<TGradType>().size(),
+              "every fill type has its row, and every row its name");
+static_assert(InEnumerationOrder(), "the rows follow TGradType's values");
+
+} // namespace
+
+std::span<const TFillType> FillTypes() {
+    return kFillTypes;
+}
+
+const TFillType* FindFillType(TGradType type) {
+    return type < std::size(kFillTypes) ? &kFillTypes[type] : nullptr;
+}
+
+} // namespace qel::gradfill

@@ -1,0 +1,40 @@
+// The fill types of the panel, declared once: one row per value of TGradType
+// with what the panel needs of it, its words for screen readers, its
+// painter's-order drawing (reference/) and the maker of its row fill (rows/).
+// Everything that goes through the fill types (drawing, row composition,
+// description, the tests' and benchmarks' lists) reads this table; a value
+// outside it draws no fill. Its names are declared beside TGradType
+// (Qel_gradfl.h). Internal to the component; not installed.
+#pragma once
+
+#include "components/gradient/ColorRamp.h"
+#include "components/gradient/Qel_gradfl.h"
+
+#include <memory>
+#include <span>
+
+namespace qel {
+class TBitmap;
+}
+
+namespace qel::gradfill {
+
+class TRowFill;
+
+struct TFillType {
+    TGradType type;
+    const char* description; // "Radial gradient"
+    // Draws the fill shape by shape through the bitmap's canvas.
+    void (*drawInPaintersOrder)(TBitmap& bitmap, int N, const TColorRamp& ramp);
+    // The fill by rows for a bitmap of W x H (N >= 1), or nullptr where the
+    // fill must be drawn through the canvas (rows/RowFills.h).
+    std::unique_ptr<TRowFill> (*makeRowFill)(int W, int H, int N, const TColorRamp& ramp);
+};
+
+// Every fill type, in the order of TGradType's values.
+std::span<const TFillType> FillTypes();
+
+// The row of type, or nullptr for a value outside the enumeration.
+const TFillType* FindFillType(TGradType type);
+
+} // namespace qel::gradfill
