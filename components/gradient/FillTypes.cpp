@@ -11,27 +11,36 @@ namespace qel::gradfill {
 
 namespace {
 
+// The makers of the fills that cover every row in full take no uncovered pixel.
 constexpr TFillType kFillTypes[] = {
     {gtHoriz, "Horizontal gradient", DrawHorizontalBands,
-     [](int W, int H, int N, const TColorRamp& ramp) {
+     [](int W, int H, int N, const TColorRamp& ramp, TUncovered) {
          return MakeRowBands(false, W, H, N, ramp);
      }},
     {gtVert, "Vertical gradient", DrawVerticalBands,
-     [](int W, int H, int N, const TColorRamp& ramp) {
+     [](int W, int H, int N, const TColorRamp& ramp, TUncovered) {
          return MakeColumnBands(false, W, H, N, ramp);
      }},
     {gtMidBandHoriz, "Horizontal mid-band gradient", DrawMidBandHorizontal,
-     [](int W, int H, int N, const TColorRamp& ramp) { return MakeRowBands(true, W, H, N, ramp); }},
+     [](int W, int H, int N, const TColorRamp& ramp, TUncovered) {
+         return MakeRowBands(true, W, H, N, ramp);
+     }},
     {gtMidBandVert, "Vertical mid-band gradient", DrawMidBandVertical,
-     [](int W, int H, int N, const TColorRamp& ramp) {
+     [](int W, int H, int N, const TColorRamp& ramp, TUncovered) {
          return MakeColumnBands(true, W, H, N, ramp);
      }},
     {gtEllipticFull, "Full elliptic gradient", DrawEllipticFull, MakeEllipticFullRowFill},
-    {gtEllipticFit, "Fitted elliptic gradient", DrawEllipticFit, MakeEllipticFitRowFill},
+    // Its background rectangle covers every row in full.
+    {gtEllipticFit, "Fitted elliptic gradient", DrawEllipticFit,
+     [](int W, int H, int N, const TColorRamp& ramp, TUncovered) {
+         return MakeEllipticFitRowFill(W, H, N, ramp);
+     }},
     {gtRadial, "Radial gradient", DrawRadial, MakeFanRowFill},
     {gtDiagGrid, "Diagonal grid gradient",
      [](TBitmap& bitmap, int, const TColorRamp& ramp) { DrawDiagonalGrid(bitmap, ramp); },
-     [](int W, int H, int, const TColorRamp& ramp) { return MakeDiagonalGridRowFill(W, H, ramp); }},
+     [](int W, int H, int, const TColorRamp& ramp, TUncovered) {
+         return MakeDiagonalGridRowFill(W, H, ramp);
+     }},
     {gtRect, "Rectangular gradient", DrawRectangles, MakeNestedRectangles},
 };
 

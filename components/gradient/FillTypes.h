@@ -10,7 +10,9 @@
 #include "components/gradient/ColorRamp.h"
 #include "components/gradient/Qel_gradfl.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 
 namespace qel {
@@ -26,9 +28,11 @@ struct TFillType {
     const char* description; // "Radial gradient"
     // Draws the fill shape by shape through the bitmap's canvas.
     void (*drawInPaintersOrder)(TBitmap& bitmap, int N, const TColorRamp& ramp);
-    // The fill by rows for a bitmap of W x H (N >= 1), or nullptr where the
-    // fill must be drawn through the canvas (rows/RowFills.h).
-    std::unique_ptr<TRowFill> (*makeRowFill)(int W, int H, int N, const TColorRamp& ramp);
+    // The fill by rows for a bitmap of W x H (N >= 1), giving uncovered
+    // pixels the one given, if any; or nullptr where the fill must be drawn
+    // through the canvas (rows/RowFills.h).
+    std::unique_ptr<TRowFill> (*makeRowFill)(int W, int H, int N, const TColorRamp& ramp,
+                                             std::optional<std::uint32_t> uncovered);
 };
 
 // Every fill type, in the order of TGradType's values.

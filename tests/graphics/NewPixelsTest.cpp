@@ -197,6 +197,23 @@ TEST(NewPixels, ResizingKeepsDrawnOverlapAndWhitensTheRest) {
     EXPECT_EQ(CountWhite(pixels), kWidth * kHeight - 1);
 }
 
+// Reaching one row whitens them all, once: what is written next stays.
+TEST(NewPixels, ReachingOneRowWhitensTheWholeImageOnce) {
+    const auto bitmap = NewBitmap();
+    EXPECT_TRUE(bitmap->HasPendingWhite());
+    bitmap->GetScanLine(kHeight / 2)[3] = 0xFF00FF00u;
+    EXPECT_FALSE(bitmap->HasPendingWhite());
+    std::vector<std::uint32_t> pixels = PixelsOf(*bitmap);
+    EXPECT_EQ(pixels[std::size_t(kHeight / 2) * kWidth + 3], 0xFF00FF00u);
+    EXPECT_EQ(CountWhite(pixels), kWidth * kHeight - 1);
+    bitmap->SetSize(kWidth + 1, kHeight);
+    EXPECT_FALSE(bitmap->HasPendingWhite()) << "drawn pixels are kept, not whitened";
+    TBitmap resized;
+    resized.SetSize(kWidth, kHeight);
+    resized.SetSize(kWidth + 1, kHeight + 1);
+    EXPECT_TRUE(resized.HasPendingWhite()) << "nothing but white to keep";
+}
+
 TEST(NewPixels, ClaimHandsTheWhiteningToTheCallerOnce) {
     const auto bitmap = NewBitmap();
     EXPECT_TRUE(bitmap->ClaimPendingWhite());
@@ -207,6 +224,7 @@ TEST(NewPixels, ClaimHandsTheWhiteningToTheCallerOnce) {
     bitmap->GetCanvas().SetPixel(0, 0, clRed);
     EXPECT_EQ(bitmap->GetScanLine(kHeight - 1)[kWidth - 1], 0xFF00FF00u);
 
+    EXPECT_FALSE(bitmap->HasPendingWhite());
     const auto reached = NewBitmap();
     (void)reached->GetScanLine(0);
     EXPECT_FALSE(reached->ClaimPendingWhite());

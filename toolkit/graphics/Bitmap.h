@@ -57,7 +57,10 @@ class TBitmap {
     TCanvas& GetCanvas() { return canvas_; }
     const TCanvas& GetCanvas() const { return canvas_; }
 
-    // Row y of pixels 0xFFRRGGBB; y must be in 0..Height-1.
+    // Row y of pixels 0xFFRRGGBB; y must be in 0..Height-1. The first reach
+    // of a new bitmap's pixels, through any row (or a canvas primitive, a
+    // copy, a save), whitens the whole image first, once, unless a renderer
+    // took that over with ClaimPendingWhite.
     std::uint32_t* GetScanLine(int y) {
         WhitenIfPending();
         return bits_ + std::ptrdiff_t(y) * stride_;
@@ -77,6 +80,9 @@ class TBitmap {
     // width or rows without memory.
     void BorrowPixels(std::uint32_t* rows, int width, int height, std::ptrdiff_t stride);
 
+    // Whether the pixels are still to be whitened: nothing has reached them
+    // since the bitmap got its size.
+    bool HasPendingWhite() const { return pendingWhite_; }
     // For a renderer that writes every pixel of every row before anything else
     // reaches the bitmap: true when the pixels are still to be whitened, and
     // then the caller writes white itself wherever its drawing leaves a pixel

@@ -32,7 +32,7 @@ class TRowBands final : public TRowFill {
     }
 
     // The bands cover every row in full.
-    bool ComposeRow(int y, std::uint32_t* row, std::optional<std::uint32_t>) override {
+    bool ComposeRow(int y, std::uint32_t* row) override {
         FillPixels(row, std::size_t(W_), pixels_[BandOf(y)]);
         return true;
     }
@@ -69,7 +69,7 @@ class TColumnBands final : public TRowFill {
         }
     }
 
-    bool ComposeRow(int, std::uint32_t* row, std::optional<std::uint32_t>) override {
+    bool ComposeRow(int, std::uint32_t* row) override {
         for (const TBand& band : bands_)
             FillPixels(row + band.left, std::size_t(band.right - band.left), band.pixel);
         return true;

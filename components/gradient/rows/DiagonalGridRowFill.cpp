@@ -34,7 +34,7 @@ class TDiagonalGrid final : public TRowFill {
     }
 
     // The two half fills cover every row in full.
-    bool ComposeRow(int y, std::uint32_t* row, std::optional<std::uint32_t>) override {
+    bool ComposeRow(int y, std::uint32_t* row) override {
         // Two pixels per store: the even column's and the row's own.
         constexpr bool little = std::endian::native == std::endian::little;
         const std::uint64_t odd = std::uint64_t(RowPixel(y)) << (little ? 32 : 0);

@@ -41,8 +41,8 @@ void PaintInBlocks(std::uint32_t* row, int from, int to, int reach, std::uint32_
 
 } // namespace
 
-THalfFanRow::THalfFanRow(int N)
-    : lastBand_(N - 1), rays_(std::size_t(N) + 1), chords_(std::size_t(N)),
+THalfFanRow::THalfFanRow(int N, std::optional<std::uint32_t> uncovered)
+    : lastBand_(N - 1), uncovered_(uncovered), rays_(std::size_t(N) + 1), chords_(std::size_t(N)),
       insides_(std::size_t(N)) {}
 
 THalfFanRow::TInside THalfFanRow::InsideOf(int i, const TBandsOnRow& bands) const {
@@ -143,9 +143,11 @@ QEL_VECTOR_CLONES bool THalfFanRow::FindChain(const TBandsOnRow& bands, int clip
     return true;
 }
 
-QEL_VECTOR_CLONES_FLATTENED int THalfFanRow::ComposeOnThisProcessor(
-    const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels, std::uint32_t* row,
-    int clipFrom, int clipTo, int axis, std::optional<std::uint32_t> uncovered) {
+QEL_VECTOR_CLONES_FLATTENED int
+THalfFanRow::ComposeOnThisProcessor(const TBandsOnRow& bands,
+                                    const std::vector<std::uint32_t>& pixels, std::uint32_t* row,
+                                    int clipFrom, int clipTo, int axis) {
+    const std::optional<std::uint32_t> uncovered = uncovered_;
     TChain chain;
     if (!FindChain(bands, clipFrom, chain)) {
         if (uncovered)
@@ -166,9 +168,8 @@ QEL_VECTOR_CLONES_FLATTENED int THalfFanRow::ComposeOnThisProcessor(
 }
 
 int THalfFanRow::Compose(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
-                         std::uint32_t* row, int clipFrom, int clipTo, int axis,
-                         std::optional<std::uint32_t> uncovered) {
-    return ComposeOnThisProcessor(bands, pixels, row, clipFrom, clipTo, axis, uncovered);
+                         std::uint32_t* row, int clipFrom, int clipTo, int axis) {
+    return ComposeOnThisProcessor(bands, pixels, row, clipFrom, clipTo, axis);
 }
 
 // Each band's inside, then its outline runs where the inside under them is

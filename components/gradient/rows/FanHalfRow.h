@@ -28,8 +28,9 @@ struct TBandsOnRow {
 
 class THalfFanRow {
   public:
-    // For bands 0..N-1: rays 0..N and chords 0..N-1.
-    explicit THalfFanRow(int N);
+    // For bands 0..N-1: rays 0..N and chords 0..N-1. The columns the side
+    // leaves are set to uncovered when it is given, and otherwise kept.
+    THalfFanRow(int N, std::optional<std::uint32_t> uncovered);
 
     // The current row of the side's rays and chords, for the steppers to fill.
     TEdgeRows& Rays() { return rays_; }
@@ -37,20 +38,17 @@ class THalfFanRow {
 
     // Paints the side's triangles of the bands, in band colours pixels[i],
     // within the columns [clipFrom, clipTo) of the row (clipFrom itself a
-    // column of the row, even when the range is empty); the columns they
-    // leave are set to uncovered when given, and otherwise kept. Returns the
-    // highest band covering column axis, painted or not, or -1 for none.
+    // column of the row, even when the range is empty). Returns the highest
+    // band covering column axis, painted or not, or -1 for none.
     int Compose(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
-                std::uint32_t* row, int clipFrom, int clipTo, int axis,
-                std::optional<std::uint32_t> uncovered);
+                std::uint32_t* row, int clipFrom, int clipTo, int axis);
 
   private:
     // Compose's work, in a version for each processor (VectorClones.h); the
     // versions are chosen inside this class's own file, as some compilers
     // cannot choose them across files.
     int ComposeOnThisProcessor(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
-                               std::uint32_t* row, int clipFrom, int clipTo, int axis,
-                               std::optional<std::uint32_t> uncovered);
+                               std::uint32_t* row, int clipFrom, int clipTo, int axis);
 
     struct TInside {
         int from;
@@ -82,6 +80,7 @@ class THalfFanRow {
                        std::uint32_t* row, int clipFrom, int clipTo, int axis) const;
 
     int lastBand_;
+    std::optional<std::uint32_t> uncovered_;
     TEdgeRows rays_;
     TEdgeRows chords_;
     std::vector<TInside> insides_; // of the bands around the core

@@ -68,10 +68,11 @@ struct TRowRanges {
 class TFanRowFill final : public TRowFill {
   public:
     TFanRowFill(int W, int H, int N, const TColorRamp& ramp,
-                const std::vector<TFanTriangle>& triangles)
+                const std::vector<TFanTriangle>& triangles, TUncovered uncovered)
         : W_(W), H_(H), axis_(triangles.front().points[0].x),
           centreRow_(triangles.front().points[0].y), beyondRow_(W + 4 - axis_),
-          lastColor_(ramp.Step(N - 1, N)), halves_{THalfFanRow(N), THalfFanRow(N)},
+          lastColor_(ramp.Step(N - 1, N)),
+          uncovered_(uncovered), halves_{THalfFanRow(N, uncovered), THalfFanRow(N, uncovered)},
           probeRays_{TEdgeRows(std::size_t(N) + 1), TEdgeRows(std::size_t(N) + 1),
                      TEdgeRows(std::size_t(N) + 1), TEdgeRows(std::size_t(N) + 1)},
           probeChords_{TEdgeRows(std::size_t(N)), TEdgeRows(std::size_t(N)),
@@ -105,16 +106,16 @@ class TFanRowFill final : public TRowFill {
     // top.
     bool BandsMeetRowsInRuns() const { return bands_.Ordered() && chordRows_.Ordered(); }
 
-    bool ComposeRow(int y, std::uint32_t* row, std::optional<std::uint32_t> uncovered) override {
+    bool ComposeRow(int y, std::uint32_t* row) override {
         // The row is written in many short pieces, not in address order;
         // fetched up front, its memory arrives at once instead of one cache
         // line at a time as the pieces reach it.
         PrefetchForWriting(row, std::size_t(W_));
         const TBandsOnRow bands = BandsShowing(y);
         if (bands.from >= bands.to) {
-            if (uncovered)
-                FillPixels(row, std::size_t(W_), *uncovered);
-            return uncovered.has_value();
+            if (uncovered_)
+                FillPixels(row, std::size_t(W_), *uncovered_);
+            return uncovered_.has_value();
         }
         THalfFanRow& right = halves_[0];
         THalfFanRow& left = halves_[1];
@@ -122,11 +123,11 @@ class TFanRowFill final : public TRowFill {
         chords_.Rows(y, bands.chordsFrom, bands.chordsTo, axis_, right.Chords(), left.Chords());
         // The sides meet only in the centre's column, where the left
         // triangle of a band is drawn after the right one.
-        const int rightAtAxis = right.Compose(bands, pixels_, row, axis_, W_, axis_, uncovered);
-        const int leftAtAxis = left.Compose(bands, pixels_, row, 0, axis_, axis_, uncovered);
+        const int rightAtAxis = right.Compose(bands, pixels_, row, axis_, W_, axis_);
+        const int leftAtAxis = left.Compose(bands, pixels_, row, 0, axis_, axis_);
         if (leftAtAxis >= 0 && leftAtAxis >= rightAtAxis)
             row[axis_] = pixels_[std::size_t(leftAtAxis)];
-        return uncovered.has_value();
+        return uncovered_.has_value();
     }
 
     // On one side of the centre, every edge's row (its crossing and its
@@ -251,6 +252,7 @@ class TFanRowFill final : public TRowFill {
     int centreRow_;          // and its row
     std::int64_t beyondRow_; // W + 4 past the centre's column
     TColor lastColor_;
+    TUncovered uncovered_;
     std::vector<TOffset> rayEnds_; // of the right side, from the centre
     TEdgeSteppers rays_;           // of the right side, stepped
     TEdgeSteppers chords_;
@@ -267,10 +269,11 @@ class TFanRowFill final : public TRowFill {
 
 } // namespace
 
-std::unique_ptr<TRowFill> MakeFanRowFill(int W, int H, int N, const TColorRamp& ramp) {
+std::unique_ptr<TRowFill> MakeFanRowFill(int W, int H, int N, const TColorRamp& ramp,
+                                         TUncovered uncovered) {
     if (W > kLargestSide || H > kLargestSide)
         return nullptr;
-    auto fill = std::make_unique<TFanRowFill>(W, H, N, ramp, FanTriangles(W, H, N));
+    auto fill = std::make_unique<TFanRowFill>(W, H, N, ramp, FanTriangles(W, H, N), uncovered);
     if (!fill->BandsMeetRowsInRuns())
         return nullptr;
     return fill;

@@ -148,16 +148,15 @@ class TEllipseRings {
 
 class TNestedEllipses final : public TRowFill {
   public:
-    // background: the last colour under the bands over the whole bitmap.
-    TNestedEllipses(int W, int H, int N, const TColorRamp& ramp, int rx, int ry,
-                    std::optional<TColor> background)
+    // rest: what lies outside the bands, when anything is written there
+    // (the last colour under the bands over the whole bitmap, or the
+    // uncovered pixel).
+    TNestedEllipses(int W, int H, int N, const TColorRamp& ramp, int rx, int ry, TUncovered rest)
         : W_(W), H_(H), cx_(W / 2), cy_(H / 2), lastBrush_(ramp.Step(0, N)), coverWidth_(W - cx_),
-          shapes_(cy_, HalfSizes(N, rx, ry)), halfWidths_(std::size_t(N)) {
+          shapes_(cy_, HalfSizes(N, rx, ry)), halfWidths_(std::size_t(N)), rest_(rest) {
         bands_ = InnermostFirst(N, ramp, [&](int i) {
             return EllipseBandBox(cx_, cy_, BandRadius(i, rx, N), BandRadius(i, ry, N));
         });
-        if (background)
-            background_ = ColorToPixel(*background);
         if (std::int64_t(coverWidth_) * N <= kNarrowTable &&
             std::int64_t(coverWidth_) * kTallness <= H) {
             reach_.reserve(std::size_t(coverWidth_) * std::size_t(N));
@@ -171,19 +170,18 @@ class TNestedEllipses final : public TRowFill {
         }
     }
 
-    bool ComposeRow(int y, std::uint32_t* row, std::optional<std::uint32_t> uncovered) override {
+    bool ComposeRow(int y, std::uint32_t* row) override {
         // Rings are painted from the middle of the row outwards; fetched up
         // front, the row's memory arrives at once instead of one cache line
         // at a time as the rings reach it.
         PrefetchForWriting(row, std::size_t(W_));
-        const std::optional<std::uint32_t> rest = background_ ? background_ : uncovered;
         if (!reach_.empty()) {
             const std::size_t count = NarrowBandsShowingOnRow(y);
-            return PaintRings(row, rest, count, [&](std::size_t k) { return showing_[k]; });
+            return PaintRings(row, count, [&](std::size_t k) { return showing_[k]; });
         }
         const std::size_t first = FirstBandWithRow(bands_, y);
         const std::size_t end = BandsShowingOnRow(y, first);
-        return PaintRings(row, rest, end - first, [&](std::size_t k) { return first + k; });
+        return PaintRings(row, end - first, [&](std::size_t k) { return first + k; });
     }
 
     // A narrow row's bands and their half-widths stay while its distance
@@ -221,17 +219,16 @@ class TNestedEllipses final : public TRowFill {
 
     // Paints the rings of the count bands that show, bandOf(k) innermost
     // first with their half-widths at halfWidths_[bandOf(k)], and the rest of
-    // the row when given; returns whether the row was covered in full.
-    template <class BandOf>
-    bool PaintRings(std::uint32_t* row, std::optional<std::uint32_t> rest, std::size_t count,
-                    BandOf bandOf) {
+    // the row when there is a rest; returns whether the row was covered in
+    // full.
+    template <class BandOf> bool PaintRings(std::uint32_t* row, std::size_t count, BandOf bandOf) {
         const std::int64_t outer = count > 0 ? halfWidths_[bandOf(count - 1)] : 0;
-        TEllipseRings rings(row, W_, cx_, outer, rest.has_value());
+        TEllipseRings rings(row, W_, cx_, outer, rest_.has_value());
         for (std::size_t k = 0; k < count; ++k)
             rings.Add(halfWidths_[bandOf(k)], bands_[bandOf(k)].pixel);
-        if (rest)
-            rings.FillRest(*rest);
-        return rest.has_value() || CoversRow(outer);
+        if (rest_)
+            rings.FillRest(*rest_);
+        return rest_.has_value() || CoversRow(outer);
     }
 
     bool CoversRow(std::int64_t halfWidth) const {
@@ -304,7 +301,7 @@ class TNestedEllipses final : public TRowFill {
     std::vector<TBand> bands_;
     TConcentricEllipseRows shapes_;        // in the bands' order, innermost first
     std::vector<std::int32_t> halfWidths_; // of the current row, by band
-    std::optional<std::uint32_t> background_;
+    TUncovered rest_;
     // For narrow rows: Reach of band i at half-width m at [(m - 1) N + i],
     // and the bands that show on the current row.
     std::vector<std::int64_t> reach_;
@@ -314,8 +311,8 @@ class TNestedEllipses final : public TRowFill {
 
 class TNestedRectangles final : public TRowFill {
   public:
-    TNestedRectangles(int W, int H, int N, const TColorRamp& ramp)
-        : W_(W), H_(H), lastBrush_(ramp.Step(0, N)) {
+    TNestedRectangles(int W, int H, int N, const TColorRamp& ramp, TUncovered uncovered)
+        : W_(W), H_(H), lastBrush_(ramp.Step(0, N)), uncovered_(uncovered) {
         const int cx = W / 2;
         const int cy = H / 2;
         bands_ = InnermostFirst(N, ramp, [&](int i) {
@@ -323,13 +320,13 @@ class TNestedRectangles final : public TRowFill {
         });
     }
 
-    bool ComposeRow(int y, std::uint32_t* row, std::optional<std::uint32_t> uncovered) override {
+    bool ComposeRow(int y, std::uint32_t* row) override {
         TRowRings rings(row, W_);
         for (std::size_t i = FirstBandWithRow(bands_, y); i < bands_.size() && !rings.CoversRow();
              ++i)
             rings.Add({bands_[i].box.Left, std::int64_t(bands_[i].box.Right) - 1}, bands_[i].pixel);
-        if (uncovered)
-            rings.Add({0, W_ - 1}, *uncovered);
+        if (uncovered_)
+            rings.Add({0, W_ - 1}, *uncovered_);
         return rings.CoversRow();
     }
 
@@ -354,22 +351,26 @@ class TNestedRectangles final : public TRowFill {
     int W_;
     int H_;
     TColor lastBrush_;
+    TUncovered uncovered_;
     std::vector<TBand> bands_;
 };
 
 } // namespace
 
-std::unique_ptr<TRowFill> MakeEllipticFullRowFill(int W, int H, int N, const TColorRamp& ramp) {
+std::unique_ptr<TRowFill> MakeEllipticFullRowFill(int W, int H, int N, const TColorRamp& ramp,
+                                                  TUncovered uncovered) {
     return std::make_unique<TNestedEllipses>(W, H, N, ramp, EllipticFullRadius(W),
-                                             EllipticFullRadius(H), std::nullopt);
+                                             EllipticFullRadius(H), uncovered);
 }
 
 std::unique_ptr<TRowFill> MakeEllipticFitRowFill(int W, int H, int N, const TColorRamp& ramp) {
-    return std::make_unique<TNestedEllipses>(W, H, N, ramp, W / 2, H / 2, ramp.Last());
+    return std::make_unique<TNestedEllipses>(W, H, N, ramp, W / 2, H / 2,
+                                             ColorToPixel(ramp.Last()));
 }
 
-std::unique_ptr<TRowFill> MakeNestedRectangles(int W, int H, int N, const TColorRamp& ramp) {
-    return std::make_unique<TNestedRectangles>(W, H, N, ramp);
+std::unique_ptr<TRowFill> MakeNestedRectangles(int W, int H, int N, const TColorRamp& ramp,
+                                               TUncovered uncovered) {
+    return std::make_unique<TNestedRectangles>(W, H, N, ramp, uncovered);
 }
 
 } // namespace qel::gradfill

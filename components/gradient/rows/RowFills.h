@@ -23,10 +23,10 @@ class TRowFill {
     virtual ~TRowFill() = default;
 
     // Writes the fill's pixels of row y (W pixels); pixels the fill does not
-    // cover are set to uncovered when it is given, and otherwise keep what
-    // they hold. Returns whether the whole row was written. Rows come in
-    // increasing order, some of them skipped.
-    virtual bool ComposeRow(int y, std::uint32_t* row, std::optional<std::uint32_t> uncovered) = 0;
+    // cover are set to the fill's uncovered pixel when it was given one, and
+    // otherwise keep what they hold. Returns whether the whole row was
+    // written. Rows come in increasing order, some of them skipped.
+    virtual bool ComposeRow(int y, std::uint32_t* row) = 0;
 
     // The rows from y up to end that repeat row y's fill (period 1), or row
     // y's and row y + 1's in turn (period 2); end is y + 1 when row y's fill
@@ -49,21 +49,30 @@ class TRowFill {
     virtual void LeaveCanvasAsDrawn(TCanvas& canvas) const = 0;
 };
 
+// The pixel a row fill gives what it does not cover, decided once for a
+// paint: white on a new bitmap, whose white the renderer writes itself, and
+// none (the pixels keep what they hold) otherwise.
+using TUncovered = std::optional<std::uint32_t>;
+
 // The row fill of a type (its maker in FillTypes.h), or nullptr for what is
 // drawn through the canvas: values outside the enumeration, no bands (N < 1),
 // and fans too large for 64-bit row stepping.
 std::unique_ptr<TRowFill> MakeRowFill(TGradType type, const TBitmap& bitmap, int N,
-                                      const TColorRamp& ramp);
+                                      const TColorRamp& ramp, TUncovered uncovered);
 
 // The row fills of the shapes, which the table of fill types names. midBand:
-// the mid-band colours (ColorRamp.h) instead of the plain ones.
+// the mid-band colours (ColorRamp.h) instead of the plain ones. The bands and
+// the diagonal grid cover every row in full and so need no uncovered pixel.
 std::unique_ptr<TRowFill> MakeRowBands(bool midBand, int W, int H, int N, const TColorRamp& ramp);
 std::unique_ptr<TRowFill> MakeColumnBands(bool midBand, int W, int H, int N,
                                           const TColorRamp& ramp);
-std::unique_ptr<TRowFill> MakeEllipticFullRowFill(int W, int H, int N, const TColorRamp& ramp);
+std::unique_ptr<TRowFill> MakeEllipticFullRowFill(int W, int H, int N, const TColorRamp& ramp,
+                                                  TUncovered uncovered);
 std::unique_ptr<TRowFill> MakeEllipticFitRowFill(int W, int H, int N, const TColorRamp& ramp);
-std::unique_ptr<TRowFill> MakeNestedRectangles(int W, int H, int N, const TColorRamp& ramp);
+std::unique_ptr<TRowFill> MakeNestedRectangles(int W, int H, int N, const TColorRamp& ramp,
+                                               TUncovered uncovered);
 std::unique_ptr<TRowFill> MakeDiagonalGridRowFill(int W, int H, const TColorRamp& ramp);
-std::unique_ptr<TRowFill> MakeFanRowFill(int W, int H, int N, const TColorRamp& ramp);
+std::unique_ptr<TRowFill> MakeFanRowFill(int W, int H, int N, const TColorRamp& ramp,
+                                         TUncovered uncovered);
 
 } // namespace qel::gradfill

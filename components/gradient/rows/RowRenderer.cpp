@@ -97,13 +97,13 @@ void LeaveGridPen(TCanvas& canvas, bool vertical, bool horizontal, TColor color,
 } // namespace
 
 std::unique_ptr<TRowFill> MakeRowFill(TGradType type, const TBitmap& bitmap, int N,
-                                      const TColorRamp& ramp) {
+                                      const TColorRamp& ramp, TUncovered uncovered) {
     const int W = bitmap.GetWidth();
     const int H = bitmap.GetHeight();
     const TFillType* fillType = FindFillType(type);
     if (!fillType || N < 1) // no bands: DrawFill then draws nothing
         return nullptr;
-    return fillType->makeRowFill(W, H, N, ramp);
+    return fillType->makeRowFill(W, H, N, ramp, uncovered);
 }
 
 bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorRamp& ramp,
@@ -116,13 +116,14 @@ bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorR
     const bool horizontal = mode == gmHoriz || mode == gmBoth;
     const std::uint32_t gridPixel = ColorToPixel(gridColor);
 
-    const std::unique_ptr<TRowFill> fill = MakeRowFill(type, bitmap, N, ramp);
-    if (!fill)
-        DrawFill(bitmap, type, N, ramp);
     // Every row below is written in full, so a new bitmap need not be whitened
     // first: the fill writes the white itself where it leaves a row untouched.
-    const std::optional<std::uint32_t> uncovered =
-        fill && bitmap.ClaimPendingWhite() ? std::optional(kWhitePixel) : std::nullopt;
+    const std::unique_ptr<TRowFill> fill = MakeRowFill(
+        type, bitmap, N, ramp, bitmap.HasPendingWhite() ? TUncovered(kWhitePixel) : std::nullopt);
+    if (fill)
+        bitmap.ClaimPendingWhite();
+    else
+        DrawFill(bitmap, type, N, ramp);
     // Columns no wider than one vertical grid line are all grid.
     const bool allGrid = vertical && W <= grid.Width;
     const bool plainGrid = grid == TGridPitch{};
@@ -136,7 +137,7 @@ bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorR
             FillPixels(row, std::size_t(W), gridPixel);
             return true;
         }
-        const bool complete = fill && fill->ComposeRow(y, row, uncovered);
+        const bool complete = fill && fill->ComposeRow(y, row);
         if (vertical && plainGrid)
             SetEvenColumns(row, W, gridPixel);
         else if (vertical)
