@@ -1,3 +1,25 @@
+// One side of the fan on one row, in two parts: deciding whether the row's
+// insides form one chain, and painting the row. Here a row of the right side
+// below the centre C, whose column is the axis; the left side is its mirror
+// image:
+//
+//               C
+//               |`.   `-.                ray k turns from straight down
+//               |  `.    `-.             (k = 0) towards the right, and
+//               | 0  `.  1  `-.    2     band i lies between rays i and
+//               |      `.      `-.   /   i + 1, closed far out by chord i
+//    row y  ....[===0===][===1=====][=2=]......
+//               ^        ^          ^   ^
+//               crossings of rays 0, 1, 2, then chord 2's
+//
+// Each edge gives the row its crossing (where an inside begins or ends) and
+// its outline run (the pixels of the line rule). The bands whose two rays
+// both cross the row, and whose chord does not, are the core: their insides
+// follow each other from ray to ray. When the core and the bands around it
+// form one chain in one direction, each pixel is painted about once, inside
+// by inside along the chain, each outline run only where it beats the inside
+// under it; otherwise (near the centre's row, where the rays lie nearly
+// level) every triangle is painted over the ones before it, as drawn.
 #include "components/gradient/rows/FanHalfRow.h"
 
 #include "toolkit/graphics/raster/PixelRows.h"
@@ -8,6 +30,30 @@
 namespace qel::gradfill {
 
 namespace {
+
+// Choices made without a jump, on flags that are 0 or 1.
+
+// Whether both conditions hold, as 0 or 1.
+inline int Both(bool a, bool b) {
+    return int(a) & int(b);
+}
+
+// value when flag is 1, and 0 when it is 0.
+inline int KeepIf(int value, int flag) {
+    return value & -flag;
+}
+
+// band when covers is 1, and -1 (no band) when it is 0.
+inline int BandIfCovers(int band, int covers) {
+    return (band & -covers) | (covers - 1);
+}
+
+// Sets row[x] to pixel when shows, and otherwise writes aside: a pixel that
+// shows about as often as not costs no mispredicted jump.
+inline void WriteWhereShown(std::uint32_t* row, int x, bool shows, std::uint32_t pixel) {
+    std::uint32_t aside;
+    *(shows ? row + x : &aside) = pixel;
+}
 
 // Most runs here are a pixel or two, which are written without a loop.
 void PaintClipped(std::uint32_t* row, int from, int to, int clipFrom, int clipTo,
@@ -44,6 +90,8 @@ void PaintInBlocks(std::uint32_t* row, int from, int to, int reach, std::uint32_
 THalfFanRow::THalfFanRow(int N, std::optional<std::uint32_t> uncovered)
     : lastBand_(N - 1), uncovered_(uncovered), rays_(std::size_t(N) + 1), chords_(std::size_t(N)),
       insides_(std::size_t(N)) {}
+
+// ---- Deciding: does the row form one chain? ----
 
 THalfFanRow::TInside THalfFanRow::InsideOf(int i, const TBandsOnRow& bands) const {
     const int a = rays_.crossings[std::size_t(i)];
@@ -143,6 +191,8 @@ QEL_VECTOR_CLONES bool THalfFanRow::FindChain(const TBandsOnRow& bands, int clip
     return true;
 }
 
+// ---- Painting ----
+
 QEL_VECTOR_CLONES_FLATTENED int
 THalfFanRow::ComposeOnThisProcessor(const TBandsOnRow& bands,
                                     const std::vector<std::uint32_t>& pixels, std::uint32_t* row,
@@ -230,16 +280,15 @@ int THalfFanRow::PaintChain(const TBandsOnRow& bands, const TChain& chain,
     // Neither is ever painted over by an inside, so after the core they
     // come out the same.
     const auto beyond = [&](int i) {
-        return int(firsts[i] <= lasts[i]) &
-               int(kRightwards ? lasts[i] >= farEnd : firsts[i] < farEnd);
+        return Both(firsts[i] <= lasts[i], kRightwards ? lasts[i] >= farEnd : firsts[i] < farEnd);
     };
     int anyBeyond = 0;
     for (int i = chain.coreFrom; i < chain.coreTo; ++i) {
         const int insideFrom = kRightwards ? crossings[i] : crossings[i + 1];
         const int insideTo = kRightwards ? crossings[i + 1] : crossings[i];
-        const int covers = (int(insideFrom <= axis) & int(axis < insideTo)) |
-                           (int(firsts[i] <= axis) & int(axis <= lasts[i]));
-        atAxis = std::max(atAxis, (i & -covers) | (covers - 1));
+        const int covers =
+            Both(insideFrom <= axis, axis < insideTo) | Both(firsts[i] <= axis, axis <= lasts[i]);
+        atAxis = std::max(atAxis, BandIfCovers(i, covers));
         anyBeyond |= beyond(i);
     }
     if (anyBeyond) {
@@ -294,14 +343,13 @@ void THalfFanRow::PaintCore(const TChain& chain, const std::vector<std::uint32_t
                 // about as often either way, so it is written without a jump:
                 // into the row where it shows, and otherwise aside.
                 const bool shows = runFirst >= ray && runFirst >= clipFrom && runFirst < clipTo;
-                std::uint32_t aside;
-                *(shows ? row + runFirst : &aside) = pixel;
+                WriteWhereShown(row, runFirst, shows, pixel);
                 to = std::min(ray, clipTo);
             } else {
-                const int touches = int(runFirst <= ray) & int(ray <= runLast);
+                const int touches = Both(runFirst <= ray, ray <= runLast);
                 if (runFirst > ray && runFirst <= runLast)
                     PaintClipped(row, runFirst, runLast + 1, clipFrom, clipTo, pixel);
-                to = std::min(ray + ((runLast + 1 - ray) & -touches), clipTo);
+                to = std::min(ray + KeepIf(runLast + 1 - ray, touches), clipTo);
             }
             from = std::max(next, clipFrom);
         }

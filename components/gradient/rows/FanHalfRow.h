@@ -3,7 +3,10 @@
 // band order, so a pixel shows the highest band whose triangle covers it.
 // Inside a side the triangles' insides never overlap, so a row is written
 // once, inside by inside, and then each outline run only where it beats the
-// inside under it.
+// inside under it. Its file (FanHalfRow.cpp, which opens with a drawing of
+// such a row) first decides whether a row's insides form one chain
+// (InsideOf, FindChain) and then paints it: along the chain (PaintChain,
+// PaintCore) or triangle by triangle (ComposeInOrder).
 #pragma once
 
 #include "toolkit/graphics/raster/EdgeRows.h"
