@@ -31,15 +31,15 @@
 
 namespace qel::gradfill {
 
+using raster::Point64;
 using raster::TEdgeSteppers;
-using raster::TPoint64;
 
 namespace {
 
 // The largest side for which the edges' steps fit in 32 bits (EdgeRows.h).
 constexpr int kLargestSide = 1 << 28;
 
-TPoint64 Widen(TPoint p) {
+Point64 Widen(TPoint p) {
     return {p.x, p.y};
 }
 

@@ -1,5 +1,6 @@
 #include "toolkit/graphics/raster/ConcentricEllipseRows.h"
 
+#include "toolkit/graphics/raster/EllipseRule.h"
 #include "toolkit/graphics/raster/IntMath.h"
 #include "toolkit/graphics/raster/VectorClones.h"
 
@@ -36,10 +37,9 @@ TConcentricEllipseRows::TConcentricEllipseRows(std::int64_t cy,
 
 // In half-pixel units from the centre, the row is Y = 2(y - cy) + 1 and the
 // columns of a box of size w x h are the odd X = 2m - 1; column X is in the
-// shape when X^2 h^2 <= w^2 (h^2 - Y^2). A row outside the box is taken as
-// its edge, |Y| = h, where nothing fits, and a box without width or height
-// has no shape. The half-width is the largest m with 2m - 1 at most the
-// square root of w^2 (h^2 - Y^2) / h^2.
+// shape by the ellipse rule (EllipseRule.h), X^2 h^2 <= w^2 (h^2 - Y^2). A row outside the box is
+// taken as its edge, |Y| = h, where nothing fits, and a box without width or height has no shape.
+// The half-width is the largest m with 2m - 1 at most the square root of w^2 (h^2 - Y^2) / h^2.
 QEL_VECTOR_CLONES void TConcentricEllipseRows::SmallHalfWidths(std::int64_t y, std::size_t first,
                                                                std::size_t count,
                                                                std::int32_t* halfWidths) const {
@@ -92,8 +92,7 @@ std::int64_t TConcentricEllipseRows::Reach(std::size_t i, std::int32_t halfWidth
     const raster::UInt128 x = raster::UInt128(2 * std::int64_t(halfWidth) - 1);
     if (w == 0 || h == 0 || x >= w)
         return -1;
-    const raster::UInt128 limit = h * h * (w * w - x * x) / (w * w);
-    return std::int64_t(raster::ISqrt(std::uint64_t(limit)));
+    return std::int64_t(raster::EllipseReach(w, h, x));
 }
 
 // The half-width settled in integers from a guess within one of it, or
@@ -108,14 +107,11 @@ std::int32_t TConcentricEllipseRows::ExactHalfWidth(std::int64_t y, std::size_t 
         return 0;
     const std::int64_t Y = 2 * (y - cy_) + 1;
     const Wide rowY = std::min<Wide>(std::uint64_t(Y < 0 ? -Y : Y), h);
-    const Wide hh = h * h;
-    const Wide bound = w * w * (hh - rowY * rowY);
-    const auto fits = [&](std::int64_t halfWidth) {
-        const Wide x = Wide(2 * halfWidth - 1);
-        return x * x * hh <= bound;
-    };
+    const auto rule = raster::TEllipseRowRule<Wide>::ForRow(w * w, h * h, rowY);
+    const auto fits = [&](std::int64_t halfWidth) { return rule.Covers(Wide(2 * halfWidth - 1)); };
     std::int64_t m =
-        guess > 0 ? guess : std::int64_t((std::sqrt(double(bound) / double(hh)) + 1) * 0.5);
+        guess > 0 ? guess
+                  : std::int64_t((std::sqrt(double(rule.bound) / double(rule.hh)) + 1) * 0.5);
     m += std::int64_t(fits(m + 1));
     m -= std::int64_t(m > 0 && !fits(m));
     return std::int32_t(m);

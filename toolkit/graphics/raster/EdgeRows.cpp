@@ -1,6 +1,8 @@
 #include "toolkit/graphics/raster/EdgeRows.h"
 
+#include "toolkit/graphics/raster/CrossingRule.h"
 #include "toolkit/graphics/raster/IntMath.h"
+#include "toolkit/graphics/raster/LineRule.h"
 #include "toolkit/graphics/raster/VectorClones.h"
 
 #include <algorithm>
@@ -25,7 +27,7 @@ void TEdgeSteppers::TSteps::Restart(std::size_t k, Int128 numerator) {
     remainder[k] = std::int32_t(numerator - q * divisor[k]);
 }
 
-void TEdgeSteppers::Add(TPoint64 a, TPoint64 b) {
+void TEdgeSteppers::Add(Point64 a, Point64 b) {
     using Coord = std::int64_t;
     if (b.y < a.y)
         std::swap(a, b);
@@ -36,7 +38,12 @@ void TEdgeSteppers::Add(TPoint64 a, TPoint64 b) {
     top_.push_back(std::int32_t(a.y));
     bottom_.push_back(std::int32_t(b.y));
     row_.push_back(0);
-    crossing_.Add(0, dy > 0 ? -2 * dx : 0, dy > 0 ? 2 * dy : 1);
+    if (dy > 0) {
+        const TCrossingSteps crossing = CrossingSteps(a, b, a.y);
+        crossing_.Add(0, crossing.step, crossing.divisor);
+    } else {
+        crossing_.Add(0, 0, 1);
+    }
 
     const Coord n = std::max<Coord>(std::llabs(dx), dy);
     const bool steep = n > 0 && dy > std::llabs(dx);
@@ -61,25 +68,24 @@ void TEdgeSteppers::Add(TPoint64 a, TPoint64 b) {
 
 void TEdgeSteppers::Start(std::size_t k, std::int64_t y0) {
     using Coord = std::int64_t;
-    const TPoint64 a = upper_[k];
-    const TPoint64 b = lower_[k];
+    const Point64 a = upper_[k];
+    const Point64 b = lower_[k];
     const Coord dx = b.x - a.x;
     const Coord dy = b.y - a.y;
     const Coord n = n_[k];
     const Coord r = y0 - a.y;
     row_[k] = std::int32_t(y0);
-    // ceil(x - 1/2) at the row's centre line is minus the floor of the
-    // negated numerator over 2dy.
-    crossing_.Restart(k, dy > 0 ? -(2 * dy * Int128(a.x) + (2 * r + 1) * dx - dy) : 0);
+    crossing_.Restart(k, dy > 0 ? CrossingSteps(a, b, y0).numerator : 0);
     if (onePerRow_[k] != 0) {
-        // One pixel a row: x = a.x + round(t dx / n), halves down.
-        minor_.Restart(k, 2 * r * dx + n - 1);
+        // One pixel a row: pixel t = r of the line rule, at x = a.x + its
+        // minor offset.
+        minor_.Restart(k, LineMinorNumerator(r, dx, n));
     } else if (runs_[k] != 0) {
-        // Pixels t = 0..n at x = a.x + su t on row a.y + round(t dy / n),
-        // halves down: row a.y + r begins at t = ceil((2nr - n + 1) / 2dy),
-        // which is minus a floor that steps with r.
-        minor_.Restart(k, -(2 * n * (r + 1) - n + 1));
-        runStart_[k] = std::int32_t(std::max<Int128>(0, CeilDiv(2 * n * r - n + 1, 2 * dy)));
+        // Pixels t = 0..n at x = a.x + su t on row a.y + their minor offset:
+        // row a.y + r begins at the rule's first pixel at offset r, and the
+        // next row's start is minus a floor that steps with r.
+        minor_.Restart(k, -LineFirstAtMinorNumerator(r + 1, n));
+        runStart_[k] = std::int32_t(std::max<Int128>(0, LineFirstAtMinor(r, dy, n)));
     }
 }
 

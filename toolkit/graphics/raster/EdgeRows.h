@@ -1,6 +1,7 @@
 // Edges of filled and outlined polygons, stepped row by row together: the
-// polygon and line rules of the canvas (Polygon.h, Line.h) for a renderer
-// that walks many edges down the rows at once, as the gradient's fan does. On
+// polygon and line rules of the canvas (CrossingRule.h, LineRule.h) for a
+// renderer that walks many edges down the rows at once, as the gradient's fan
+// does. On
 // each row an edge gives the fill crossing of the polygon rule (the first
 // column whose centre lies at or right of the edge, when the edge crosses the
 // row's centre line) and the pixels the line rule gives it there, both ends
@@ -18,6 +19,7 @@
 // a remainder plus its step included, fit in 32.
 #pragma once
 
+#include "toolkit/graphics/raster/Geometry.h"
 #include "toolkit/graphics/raster/IntMath.h"
 
 #include <cstdint>
@@ -25,11 +27,6 @@
 #include <vector>
 
 namespace qel::raster {
-
-struct TPoint64 {
-    std::int64_t x;
-    std::int64_t y;
-};
 
 constexpr int kNoCrossing = std::numeric_limits<int>::min();
 
@@ -47,7 +44,7 @@ struct TEdgeRows {
 class TEdgeSteppers {
   public:
     // Adds the edge from a to b as the next edge.
-    void Add(TPoint64 a, TPoint64 b);
+    void Add(Point64 a, Point64 b);
 
     // Gives edges [from, to) on row y, and the same row of their mirror
     // images about the vertical line x = axis. An edge not on the row gives
@@ -79,8 +76,8 @@ class TEdgeSteppers {
     // Puts edge k's quantities at row y0, within the edge's rows.
     void Start(std::size_t k, std::int64_t y0);
 
-    std::vector<TPoint64> upper_; // the end the edge runs down from
-    std::vector<TPoint64> lower_;
+    std::vector<Point64> upper_; // the end the edge runs down from
+    std::vector<Point64> lower_;
     std::vector<std::int32_t> top_;
     std::vector<std::int32_t> bottom_;
     std::vector<std::int32_t> row_; // the row each edge's quantities are at

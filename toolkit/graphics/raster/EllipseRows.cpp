@@ -22,7 +22,6 @@ TEllipseRows::TEllipseRows(std::int64_t left, std::int64_t top, std::int64_t rig
     if (small_) {
         ww_ = w_ * w_;
         hh_ = h_ * h_;
-        wwhh_ = ww_ * hh_;
     }
 }
 
@@ -31,11 +30,11 @@ TRowExtent TEllipseRows::RowSlow(std::int64_t y) {
         return {};
     const std::int64_t signedY = 2 * (y - top_) + 1 - std::int64_t(h_);
     const auto yy = std::uint64_t(signedY < 0 ? -signedY : signedY);
-    const UInt128 hh = UInt128(h_) * h_;
-    const UInt128 bound = UInt128(w_) * w_ * (hh - UInt128(yy) * yy);
+    const auto rule =
+        raster::TEllipseRowRule<UInt128>::ForRow(UInt128(w_) * w_, UInt128(h_) * h_, yy);
     // Rows one or two apart are stepped to; any other row is computed afresh.
     if (started_ && y - lastY_ <= 2 && lastY_ - y <= 2) {
-        const auto fits = [&](std::int64_t x) { return UInt128(x) * UInt128(x) * hh <= bound; };
+        const auto fits = [&](std::int64_t x) { return rule.Covers(UInt128(x)); };
         std::int64_t x = x_ < 0 ? parity_ - 2 : x_;
         while (fits(x + 2))
             x += 2;
@@ -43,7 +42,7 @@ TRowExtent TEllipseRows::RowSlow(std::int64_t y) {
             x -= 2;
         x_ = x;
     } else {
-        x_ = std::int64_t(ISqrt(std::uint64_t(bound / hh)));
+        x_ = std::int64_t(ISqrt(std::uint64_t(rule.bound / rule.hh)));
         if ((x_ & 1) != parity_)
             --x_;
     }

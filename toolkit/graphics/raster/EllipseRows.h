@@ -10,6 +10,8 @@
 // one square root.
 #pragma once
 
+#include "toolkit/graphics/raster/EllipseRule.h"
+
 #include <cstdint>
 
 namespace qel {
@@ -36,15 +38,14 @@ class TEllipseRows {
 
   private:
     // In half-pixel units from the box centre, pixel column X and row Y are
-    // inside when X^2 h^2 + Y^2 w^2 <= w^2 h^2; X has the parity of w - 1.
+    // inside by the ellipse rule (EllipseRule.h); X has the parity of w - 1.
     // Boxes under 2^15 pixels each way do this in 64 bits, inline.
     TRowExtent StepSmall(std::int64_t y) {
         lastY_ = y;
         const std::int64_t Y = 2 * (y - top_) + 1 - std::int64_t(h_);
-        const std::uint64_t rowTerm = std::uint64_t(Y * Y) * ww_;
-        const auto fits = [&](std::int64_t x) {
-            return std::uint64_t(x * x) * hh_ + rowTerm <= wwhh_;
-        };
+        const auto rule =
+            raster::TEllipseRowRule<std::uint64_t>::ForRow(ww_, hh_, std::uint64_t(Y < 0 ? -Y : Y));
+        const auto fits = [&](std::int64_t x) { return rule.Covers(std::uint64_t(x)); };
         std::int64_t x = x_ < 0 ? parity_ - 2 : x_;
         while (fits(x + 2))
             x += 2;
@@ -69,9 +70,8 @@ class TEllipseRows {
     std::uint64_t h_;
     std::int64_t parity_;
     bool small_;
-    std::uint64_t ww_ = 0; // w^2, h^2 and w^2 h^2 of a small box
+    std::uint64_t ww_ = 0; // w^2 and h^2 of a small box
     std::uint64_t hh_ = 0;
-    std::uint64_t wwhh_ = 0;
     // The last row asked for and its half-width (negative for an empty row).
     bool started_ = false;
     std::int64_t lastY_ = 0;

@@ -1,6 +1,7 @@
 #include "toolkit/graphics/raster/Line.h"
 
 #include "toolkit/graphics/raster/IntMath.h"
+#include "toolkit/graphics/raster/LineRule.h"
 
 #include <cstdlib>
 
@@ -28,13 +29,13 @@ void VerticalLine(Point64 a, Coord dy, Coord width, const Box& clip, SpanList& s
 }
 
 // A solid 1-pixel line that is neither horizontal nor vertical: one pixel per
-// major position c in cBegin..cEnd-1, at minor v0 + floor((2t dv + n - 1) / 2n)
+// major position c in cBegin..cEnd-1, at minor v0 + LineMinorAt(t) (LineRule.h)
 // for t = |c - u0|, stepped without divisions. Pixels of consecutive major
 // positions on the same minor line make one span along the major axis.
 SpanDirection ThinLine(bool xMajor, Coord u0, Coord v0, Coord su, Coord dv, Coord n, Coord cBegin,
                        Coord cEnd, const Box& clip, SpanList& spans) {
     const Coord t0 = su > 0 ? cBegin - u0 : u0 - cBegin;
-    FloorDivSteps minor(2 * Int128(t0) * dv + n - 1, 2 * Int128(dv) * su, 2 * n);
+    FloorDivSteps minor(LineMinorNumerator(t0, dv, n), 2 * Int128(dv) * su, 2 * n);
     const auto addRun = [&](Coord v, Coord from, Coord to) {
         if (xMajor)
             AddRowSpan(spans, clip, v, from, to);
@@ -87,9 +88,7 @@ SpanDirection LineSpans(Point64 a, Point64 b, const LineStyle& style, Coord& pha
     const Coord dv = xMajor ? dy : dx;
     const Coord majorBegin = xMajor ? clip.left : clip.top;
     const Coord majorEnd = xMajor ? clip.right : clip.bottom;
-    const auto minorAt = [&](Coord t) {
-        return v0 + Coord(FloorDiv(2 * Int128(t) * dv + n - 1, 2 * Int128(n)));
-    };
+    const auto minorAt = [&](Coord t) { return v0 + LineMinorAt(t, dv, n); };
 
     const Coord lo = width / 2;
     const Coord uFirst = u0;

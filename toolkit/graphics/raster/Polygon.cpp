@@ -1,5 +1,6 @@
 #include "toolkit/graphics/raster/Polygon.h"
 
+#include "toolkit/graphics/raster/CrossingRule.h"
 #include "toolkit/graphics/raster/IntMath.h"
 
 #include <algorithm>
@@ -15,17 +16,10 @@ struct Edge {
     Point64 bottom;
 };
 
-// The first column whose pixel centre lies at or right of the edge on each
-// row from row y on: ceil(x - 1/2), where x is where the edge meets the line
-// through the row's pixel centres, computed exactly. That is
-// ceil(num / 2dy) with num = 2dy top.x + (2(y - top.y) + 1) dx - dy, which
-// grows by 2dx a row; the ceiling is minus the floor of the negated quotient.
+// The edge's crossings (CrossingRule.h) on each row from row y on.
 class EdgeCrossings {
   public:
-    EdgeCrossings(const Edge& e, Coord y)
-        : steps_(-(2 * Int128(e.bottom.y - e.top.y) * e.top.x +
-                   (2 * Int128(y - e.top.y) + 1) * (e.bottom.x - e.top.x) - (e.bottom.y - e.top.y)),
-                 -2 * Int128(e.bottom.x - e.top.x), 2 * (e.bottom.y - e.top.y)) {}
+    EdgeCrossings(const Edge& e, Coord y) : EdgeCrossings(CrossingSteps(e.top, e.bottom, y)) {}
     // The crossing of the current row; then moves on to the next row.
     Coord Take() {
         const Coord column = -steps_.Quotient();
@@ -34,6 +28,8 @@ class EdgeCrossings {
     }
 
   private:
+    explicit EdgeCrossings(const TCrossingSteps& c) : steps_(c.numerator, c.step, c.divisor) {}
+
     FloorDivSteps steps_;
 };
 

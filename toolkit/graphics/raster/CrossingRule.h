@@ -1,0 +1,34 @@
+// The polygon rule (Polygon.h) for one edge on one row, written once for the
+// canvas and for every renderer that steps edges down the rows itself
+// (EdgeRows.h): on a row whose pixel centres the edge crosses (top.y <= y <
+// bottom.y), the crossing is the first column whose centre lies at or right
+// of the edge, ceil(x - 1/2) for the exact x where the edge meets the line
+// through the row's centres. That is minus the floor of a numerator over 2dy
+// which grows by a fixed step a row, so a stepper follows it with one
+// addition a row.
+#pragma once
+
+#include "toolkit/graphics/raster/Geometry.h"
+#include "toolkit/graphics/raster/IntMath.h"
+
+namespace qel::raster {
+
+// Row y + k's crossing is -floor((numerator + k step) / divisor).
+struct TCrossingSteps {
+    Int128 numerator;
+    Int128 step;
+    Coord divisor;
+};
+
+// The crossings of the edge from top to bottom (top.y < bottom.y) from row
+// y on: ceil(x - 1/2) = ceil(num / 2dy) with num = 2dy top.x + (2(y - top.y)
+// + 1) dx - dy, which grows by 2dx a row; the ceiling is minus the floor of
+// the negated quotient.
+inline TCrossingSteps CrossingSteps(Point64 top, Point64 bottom, Coord y) {
+    const Coord dx = bottom.x - top.x;
+    const Coord dy = bottom.y - top.y;
+    return {-(2 * Int128(dy) * top.x + (2 * Int128(y - top.y) + 1) * dx - dy), -2 * Int128(dx),
+            2 * dy};
+}
+
+} // namespace qel::raster
