@@ -15,6 +15,7 @@
 
 #include "toolkit/controls/WinControl.h"
 #include "toolkit/graphics/Canvas.h"
+#include "toolkit/graphics/EnumSet.h"
 
 #include <array>
 #include <cstdint>
@@ -44,19 +45,7 @@ enum TOwnerDrawStateFlag : std::uint8_t {
     odComboBoxEdit
 };
 
-class TOwnerDrawState {
-  public:
-    constexpr TOwnerDrawState() = default;
-    constexpr TOwnerDrawState(std::initializer_list<TOwnerDrawStateFlag> flags) {
-        for (auto f : flags)
-            bits_ |= std::uint8_t(1u << f);
-    }
-    constexpr bool Contains(TOwnerDrawStateFlag f) const { return (bits_ >> f) & 1u; }
-    constexpr void Include(TOwnerDrawStateFlag f) { bits_ |= std::uint8_t(1u << f); }
-
-  private:
-    std::uint8_t bits_ = 0;
-};
+using TOwnerDrawState = TEnumSet<TOwnerDrawStateFlag>;
 
 class TCustomComboBox;
 

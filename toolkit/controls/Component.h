@@ -6,6 +6,7 @@
 #pragma once
 
 #include "toolkit/controls/Object.h"
+#include "toolkit/graphics/EnumSet.h"
 
 #include <any>
 #include <cstdint>
@@ -26,15 +27,7 @@ class EComponentError : public std::runtime_error {
 
 enum TComponentStateFlag : std::uint8_t { csLoading, csDesigning, csDestroying };
 
-class TComponentState {
-  public:
-    bool Contains(TComponentStateFlag f) const { return (bits_ >> f) & 1u; }
-    void Include(TComponentStateFlag f) { bits_ |= std::uint8_t(1u << f); }
-    void Exclude(TComponentStateFlag f) { bits_ &= std::uint8_t(~(1u << f)); }
-
-  private:
-    std::uint8_t bits_ = 0;
-};
+using TComponentState = TEnumSet<TComponentStateFlag>;
 
 class TComponent : public TPersistent {
   public:

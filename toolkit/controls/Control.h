@@ -27,6 +27,7 @@
 
 #include "toolkit/controls/Component.h"
 #include "toolkit/graphics/Color.h"
+#include "toolkit/graphics/EnumSet.h"
 #include "toolkit/graphics/GraphicsObjects.h"
 #include "toolkit/graphics/Types.h"
 
@@ -58,20 +59,7 @@ constexpr std::array<const char*, 6> EnumNamesOf(TAlign) {
 enum TMouseButton : std::uint8_t { mbLeft, mbRight, mbMiddle };
 enum TShiftStateFlag : std::uint8_t { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
 
-class TShiftState {
-  public:
-    constexpr TShiftState() = default;
-    constexpr TShiftState(std::initializer_list<TShiftStateFlag> flags) {
-        for (auto f : flags)
-            bits_ |= std::uint8_t(1u << f);
-    }
-    constexpr bool Contains(TShiftStateFlag f) const { return (bits_ >> f) & 1u; }
-    constexpr void Include(TShiftStateFlag f) { bits_ |= std::uint8_t(1u << f); }
-    friend constexpr bool operator==(TShiftState, TShiftState) = default;
-
-  private:
-    std::uint8_t bits_ = 0;
-};
+using TShiftState = TEnumSet<TShiftStateFlag>;
 
 using TCursor = std::int16_t;
 constexpr TCursor crDefault = 0;

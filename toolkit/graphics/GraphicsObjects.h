@@ -4,6 +4,7 @@
 #pragma once
 
 #include "toolkit/graphics/Color.h"
+#include "toolkit/graphics/EnumSet.h"
 
 #include <cstdint>
 #include <functional>
@@ -45,23 +46,7 @@ enum TBrushStyle : std::uint8_t { bsSolid, bsClear };
 
 enum TFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 
-// A set of TFontStyle values.
-class TFontStyles {
-  public:
-    constexpr TFontStyles() = default;
-    constexpr TFontStyles(std::initializer_list<TFontStyle> styles) {
-        for (TFontStyle s : styles)
-            bits_ |= std::uint8_t(1u << s);
-    }
-    constexpr bool Contains(TFontStyle s) const { return (bits_ >> s) & 1u; }
-    constexpr void Include(TFontStyle s) { bits_ |= std::uint8_t(1u << s); }
-    constexpr void Exclude(TFontStyle s) { bits_ &= std::uint8_t(~(1u << s)); }
-    constexpr bool Empty() const { return bits_ == 0; }
-    friend constexpr bool operator==(TFontStyles, TFontStyles) = default;
-
-  private:
-    std::uint8_t bits_ = 0;
-};
+using TFontStyles = TEnumSet<TFontStyle>;
 
 class TPen {
   public:
