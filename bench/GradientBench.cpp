@@ -21,7 +21,6 @@
 
 #include "components/gradient/FillTypes.h"
 #include "components/gradient/Qel_gradfl.h"
-#include "components/gradient/reference/ReferenceDrawing.h"
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/raster/PixelRows.h"
 #include "toolkit/streaming/EnumNames.h"
@@ -81,13 +80,13 @@ std::vector<TGradientCase> ThinCases() {
     return cases;
 }
 
-// The panel's own rendering of a case, the painter's-order one.
-void RenderReference(const TGradientCase& c, TBitmap& bitmap) {
+// The panel's own rendering of a case, by its fast renderer.
+void Render(const TGradientCase& c, TBitmap& bitmap) {
     TGradFill fill(nullptr);
     Configure(fill, c);
     bitmap.SetWidth(c.width);
     bitmap.SetHeight(c.height);
-    gradfill::DrawGradientReference(fill, bitmap);
+    fill.DrawGradient(bitmap);
 }
 
 // Replays each script on a fresh bitmap at the demo size and compares it with
@@ -98,11 +97,11 @@ int CheckScripts(const std::vector<TGradientCase>& cases) {
         if (c.width != Sizes[0].width)
             continue;
         TBitmap expected;
-        RenderReference(c, expected);
+        Render(c, expected);
         TBitmap replayed;
         replayed.SetWidth(c.width);
         replayed.SetHeight(c.height);
-        ReplayOnCanvas(ScriptOf(c), replayed.GetCanvas());
+        gradfill::Replay(ScriptOf(c), replayed.GetCanvas());
         for (int y = 0; y < c.height; ++y) {
             if (!std::equal(expected.GetScanLine(y), expected.GetScanLine(y) + c.width,
                             replayed.GetScanLine(y))) {

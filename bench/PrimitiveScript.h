@@ -1,25 +1,19 @@
-// The primitive calls that the painter's-order drawing of a gradient panel
-// makes, as a list, so that other drawing libraries can be given exactly the
-// same work: each fill rectangle, rectangle, ellipse, triangle and line with
-// its colours, in order. Replaying a script on a TCanvas must give the
-// renderer's pixels; the benchmark checks that before it measures anything.
+// The benchmarks' cases of a gradient panel and their primitive scripts: the
+// primitive calls that the painter's-order drawing makes (the reference's own
+// list, components/gradient/reference/Primitives.h), so that other drawing
+// libraries can be given exactly the same work. The benchmark checks that the
+// scripts replayed on the toolkit's canvas give the renderer's pixels before
+// it measures anything.
 #pragma once
 
 #include "components/gradient/Qel_gradfl.h"
-#include "toolkit/graphics/Types.h"
+#include "components/gradient/reference/Primitives.h"
 
-#include <array>
 #include <vector>
 
 namespace qel::bench {
 
-struct TPrimitive {
-    enum TKind { FillRect, Rectangle, Ellipse, Triangle, Line } kind;
-    TRect box;                    // FillRect, Rectangle, Ellipse; a line's two ends
-    std::array<TPoint, 3> points; // Triangle
-    TColor brush;                 // plain colours only
-    TColor pen;
-};
+using gradfill::TPrimitive;
 
 struct TGradientCase {
     TGradType fill;
@@ -32,6 +26,7 @@ struct TGradientCase {
     TColor gridColor = 0x800000;
 };
 
+// The fill's primitives and then the grid's.
 std::vector<TPrimitive> ScriptOf(const TGradientCase& c);
 
 // A panel set up for the case, to render with the product's own renderer.

@@ -13,31 +13,6 @@
 
 namespace qel::bench {
 
-void ReplayOnCanvas(const std::vector<TPrimitive>& script, TCanvas& canvas) {
-    for (const TPrimitive& p : script) {
-        canvas.GetBrush().SetColor(p.brush);
-        canvas.GetPen().SetColor(p.pen);
-        switch (p.kind) {
-        case TPrimitive::FillRect:
-            canvas.FillRect(p.box);
-            break;
-        case TPrimitive::Rectangle:
-            canvas.Rectangle(p.box);
-            break;
-        case TPrimitive::Ellipse:
-            canvas.Ellipse(p.box);
-            break;
-        case TPrimitive::Triangle:
-            canvas.Polygon(p.points);
-            break;
-        case TPrimitive::Line:
-            canvas.MoveTo(p.box.Left, p.box.Top);
-            canvas.LineTo(p.box.Right, p.box.Bottom);
-            break;
-        }
-    }
-}
-
 namespace {
 
 void SetCairoColor(cairo_t* cr, TColor c) {

@@ -1,6 +1,6 @@
 #include "components/gradient/FillTypes.h"
 
-#include "components/gradient/reference/ReferenceDrawing.h"
+#include "components/gradient/reference/Primitives.h"
 #include "components/gradient/rows/RowFills.h"
 
 #include "toolkit/streaming/EnumNames.h"
@@ -13,35 +13,37 @@ namespace {
 
 // The makers of the fills that cover every row in full take no uncovered pixel.
 constexpr TFillType kFillTypes[] = {
-    {gtHoriz, "Horizontal gradient", DrawHorizontalBands,
+    {gtHoriz, "Horizontal gradient", AppendHorizontalBands,
      [](int W, int H, int N, const TColorRamp& ramp, TUncovered) {
          return MakeRowBands(false, W, H, N, ramp);
      }},
-    {gtVert, "Vertical gradient", DrawVerticalBands,
+    {gtVert, "Vertical gradient", AppendVerticalBands,
      [](int W, int H, int N, const TColorRamp& ramp, TUncovered) {
          return MakeColumnBands(false, W, H, N, ramp);
      }},
-    {gtMidBandHoriz, "Horizontal mid-band gradient", DrawMidBandHorizontal,
+    {gtMidBandHoriz, "Horizontal mid-band gradient", AppendMidBandHorizontal,
      [](int W, int H, int N, const TColorRamp& ramp, TUncovered) {
          return MakeRowBands(true, W, H, N, ramp);
      }},
-    {gtMidBandVert, "Vertical mid-band gradient", DrawMidBandVertical,
+    {gtMidBandVert, "Vertical mid-band gradient", AppendMidBandVertical,
      [](int W, int H, int N, const TColorRamp& ramp, TUncovered) {
          return MakeColumnBands(true, W, H, N, ramp);
      }},
-    {gtEllipticFull, "Full elliptic gradient", DrawEllipticFull, MakeEllipticFullRowFill},
+    {gtEllipticFull, "Full elliptic gradient", AppendEllipticFull, MakeEllipticFullRowFill},
     // Its background rectangle covers every row in full.
-    {gtEllipticFit, "Fitted elliptic gradient", DrawEllipticFit,
+    {gtEllipticFit, "Fitted elliptic gradient", AppendEllipticFit,
      [](int W, int H, int N, const TColorRamp& ramp, TUncovered) {
          return MakeEllipticFitRowFill(W, H, N, ramp);
      }},
-    {gtRadial, "Radial gradient", DrawRadial, MakeFanRowFill},
+    {gtRadial, "Radial gradient", AppendRadial, MakeFanRowFill},
     {gtDiagGrid, "Diagonal grid gradient",
-     [](TBitmap& bitmap, int, const TColorRamp& ramp) { DrawDiagonalGrid(bitmap, ramp); },
+     [](TPrimitives& out, int W, int H, int, const TColorRamp& ramp) {
+         AppendDiagonalGrid(out, W, H, ramp);
+     },
      [](int W, int H, int, const TColorRamp& ramp, TUncovered) {
          return MakeDiagonalGridRowFill(W, H, ramp);
      }},
-    {gtRect, "Rectangular gradient", DrawRectangles, MakeNestedRectangles},
+    {gtRect, "Rectangular gradient", AppendRectangles, MakeNestedRectangles},
 };
 
 constexpr bool InEnumerationOrder() {

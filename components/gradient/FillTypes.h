@@ -1,6 +1,7 @@
 // The fill types of the panel, declared once: one row per value of TGradType
 // with what the panel needs of it, its words for screen readers, its
-// painter's-order drawing (reference/) and the maker of its row fill (rows/).
+// painter's-order primitives (reference/) and the maker of its row fill
+// (rows/).
 // Everything that goes through the fill types (drawing, row composition,
 // description, the tests' and benchmarks' lists) reads this table; a value
 // outside it draws no fill. Its names are declared beside TGradType
@@ -14,20 +15,19 @@
 #include <memory>
 #include <optional>
 #include <span>
-
-namespace qel {
-class TBitmap;
-}
+#include <vector>
 
 namespace qel::gradfill {
 
 class TRowFill;
+struct TPrimitive;
 
 struct TFillType {
     TGradType type;
     const char* description; // "Radial gradient"
-    // Draws the fill shape by shape through the bitmap's canvas.
-    void (*drawInPaintersOrder)(TBitmap& bitmap, int N, const TColorRamp& ramp);
+    // Appends the fill's primitives for a bitmap of W x H, in painter's order.
+    void (*appendPrimitives)(std::vector<TPrimitive>& out, int W, int H, int N,
+                             const TColorRamp& ramp);
     // The fill by rows for a bitmap of W x H (N >= 1), giving uncovered
     // pixels the one given, if any; or nullptr where the fill must be drawn
     // through the canvas (rows/RowFills.h).

@@ -2,32 +2,37 @@
 // are 1 pixel wide on columns 0, 2, ..., 2 * (W div 2), then on rows 0, 2, ...,
 // 2 * (H div 2); the last of each set lies outside an even-sized bitmap and is
 // clipped. At a device pixel ratio each line is Width pixels side by side.
+#include "components/gradient/reference/Primitives.h"
 #include "components/gradient/reference/ReferenceDrawing.h"
 
 #include "toolkit/graphics/Bitmap.h"
 
 namespace qel::gradfill {
 
-void DrawGridLines(TBitmap& bitmap, TGridMode mode, TColor color, TGridPitch grid) {
-    TCanvas& canvas = bitmap.GetCanvas();
-    const int W = bitmap.GetWidth();
-    const int H = bitmap.GetHeight();
-    // The toolkit's pen resolves a system colour itself.
-    canvas.GetPen().SetColor(color);
+void AppendGridLines(TPrimitives& out, TGridMode mode, TColor color, int W, int H,
+                     TGridPitch grid) {
+    const auto line = [&](int x1, int y1, int x2, int y2) {
+        out.push_back({TPrimitive::Line, {x1, y1, x2, y2}, {}, color, color});
+    };
     if (mode == gmVert || mode == gmBoth) {
         for (int i = 0; i <= W / grid.Pitch; ++i)
-            for (int j = 0; j < grid.Width; ++j) {
-                canvas.MoveTo(grid.Pitch * i + j, 0);
-                canvas.LineTo(grid.Pitch * i + j, H);
-            }
+            for (int j = 0; j < grid.Width; ++j)
+                line(grid.Pitch * i + j, 0, grid.Pitch * i + j, H);
     }
     if (mode == gmHoriz || mode == gmBoth) {
         for (int i = 0; i <= H / grid.Pitch; ++i)
-            for (int j = 0; j < grid.Width; ++j) {
-                canvas.MoveTo(0, grid.Pitch * i + j);
-                canvas.LineTo(W, grid.Pitch * i + j);
-            }
+            for (int j = 0; j < grid.Width; ++j)
+                line(0, grid.Pitch * i + j, W, grid.Pitch * i + j);
     }
+}
+
+void DrawGridLines(TBitmap& bitmap, TGridMode mode, TColor color, TGridPitch grid) {
+    TPrimitives lines;
+    AppendGridLines(lines, mode, color, bitmap.GetWidth(), bitmap.GetHeight(), grid);
+    // The pass takes up its pen even when it draws no line. The toolkit's pen
+    // resolves a system colour itself.
+    bitmap.GetCanvas().GetPen().SetColor(color);
+    Replay(lines, bitmap.GetCanvas());
 }
 
 } // namespace qel::gradfill

@@ -1,10 +1,8 @@
 // The linear fills: N bands of rows or columns that tile the bitmap, band i
-// spanning MulDiv(i, size, N) up to MulDiv(i + 1, size, N). The plain fills
-// ramp from the first colour over N steps (never reaching the last); the
-// mid-band fills rise to the last colour at band N div 2 and fall back.
-#include "components/gradient/reference/ReferenceDrawing.h"
+// spanning MulDiv(i, size, N) up to MulDiv(i + 1, size, N), each one fill
+// rectangle in its band colour (ColorRamp.h).
+#include "components/gradient/reference/Primitives.h"
 
-#include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/MulDiv.h"
 
 namespace qel::gradfill {
@@ -14,10 +12,7 @@ namespace {
 enum class TBandAxis { Rows, Columns };
 
 template <class BandColor>
-void FillBands(TBitmap& bitmap, TBandAxis axis, int N, BandColor colorOf) {
-    TCanvas& canvas = bitmap.GetCanvas();
-    const int W = bitmap.GetWidth();
-    const int H = bitmap.GetHeight();
+void AppendBands(TPrimitives& out, TBandAxis axis, int W, int H, int N, BandColor colorOf) {
     TRect band{0, 0, W, H};
     for (int i = 0; i < N; ++i) {
         if (axis == TBandAxis::Rows) {
@@ -27,35 +22,35 @@ void FillBands(TBitmap& bitmap, TBandAxis axis, int N, BandColor colorOf) {
             band.Left = MulDiv(i, W, N);
             band.Right = MulDiv(i + 1, W, N);
         }
-        canvas.GetBrush().SetColor(colorOf(i));
-        canvas.FillRect(band);
+        const TColor color = colorOf(i);
+        out.push_back({TPrimitive::FillRect, band, {}, color, color});
     }
 }
 
-void FillLinear(TBitmap& bitmap, TBandAxis axis, int N, const TColorRamp& ramp) {
-    FillBands(bitmap, axis, N, [&](int i) { return LinearBandColor(i, N, ramp); });
+void AppendLinear(TPrimitives& out, TBandAxis axis, int W, int H, int N, const TColorRamp& ramp) {
+    AppendBands(out, axis, W, H, N, [&](int i) { return LinearBandColor(i, N, ramp); });
 }
 
-void FillMidBand(TBitmap& bitmap, TBandAxis axis, int N, const TColorRamp& ramp) {
-    FillBands(bitmap, axis, N, [&](int i) { return MidBandColor(i, N, ramp); });
+void AppendMidBand(TPrimitives& out, TBandAxis axis, int W, int H, int N, const TColorRamp& ramp) {
+    AppendBands(out, axis, W, H, N, [&](int i) { return MidBandColor(i, N, ramp); });
 }
 
 } // namespace
 
-void DrawHorizontalBands(TBitmap& bitmap, int N, const TColorRamp& ramp) {
-    FillLinear(bitmap, TBandAxis::Rows, N, ramp);
+void AppendHorizontalBands(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp) {
+    AppendLinear(out, TBandAxis::Rows, W, H, N, ramp);
 }
 
-void DrawVerticalBands(TBitmap& bitmap, int N, const TColorRamp& ramp) {
-    FillLinear(bitmap, TBandAxis::Columns, N, ramp);
+void AppendVerticalBands(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp) {
+    AppendLinear(out, TBandAxis::Columns, W, H, N, ramp);
 }
 
-void DrawMidBandHorizontal(TBitmap& bitmap, int N, const TColorRamp& ramp) {
-    FillMidBand(bitmap, TBandAxis::Rows, N, ramp);
+void AppendMidBandHorizontal(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp) {
+    AppendMidBand(out, TBandAxis::Rows, W, H, N, ramp);
 }
 
-void DrawMidBandVertical(TBitmap& bitmap, int N, const TColorRamp& ramp) {
-    FillMidBand(bitmap, TBandAxis::Columns, N, ramp);
+void AppendMidBandVertical(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp) {
+    AppendMidBand(out, TBandAxis::Columns, W, H, N, ramp);
 }
 
 } // namespace qel::gradfill

@@ -1,15 +1,19 @@
 #include "components/gradient/reference/ReferenceDrawing.h"
 
-#include "components/gradient/FillTypes.h"
 #include "components/gradient/PanelFrame.h"
+#include "components/gradient/reference/Primitives.h"
 
 #include "toolkit/graphics/Bitmap.h"
 
 namespace qel::gradfill {
 
 void DrawFill(TBitmap& bitmap, TGradType type, int N, const TColorRamp& ramp) {
-    if (const TFillType* fillType = FindFillType(type))
-        fillType->drawInPaintersOrder(bitmap, N, ramp);
+    Replay(FillPrimitives(type, bitmap.GetWidth(), bitmap.GetHeight(), N, ramp),
+           bitmap.GetCanvas());
+}
+
+void DrawDiagonalGrid(TBitmap& bitmap, const TColorRamp& ramp) {
+    DrawFill(bitmap, gtDiagGrid, 0, ramp);
 }
 
 void DrawGradientReference(TGradFill& fill, TBitmap& bitmap) {

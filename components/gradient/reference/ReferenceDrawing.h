@@ -1,11 +1,12 @@
 // The painter's-order drawing of the gradient panel: each fill type shape by
-// shape through the canvas, the grid pass, and the whole picture of a panel
-// (DrawGradientReference). It is slow and plain on purpose: it is the
-// definition that the row renderer (rows/) must equal pixel for pixel, and
-// the tests and benchmarks compare the two. Each step draws on the bitmap's
-// canvas only, reads the bitmap's width and height itself and changes nothing
-// of the canvas but its pen colour, brush colour and pen position. N is the
-// number of bands. Internal to the component; not installed.
+// shape through the canvas (its primitives, Primitives.h, replayed), the grid
+// pass, and the whole picture of a panel (DrawGradientReference). It is slow
+// and plain on purpose: it is the definition that the row renderer (rows/)
+// must equal pixel for pixel, and the tests and benchmarks compare the two.
+// Each step draws on the bitmap's canvas only, reads the bitmap's width and
+// height itself and changes nothing of the canvas but its pen colour, brush
+// colour and pen position. N is the number of bands. Internal to the
+// component; not installed.
 #pragma once
 
 #include "components/gradient/BandGeometry.h"
@@ -18,22 +19,11 @@ class TBitmap;
 
 namespace qel::gradfill {
 
-// Linear fills: bands of rows (horizontal) or of columns (vertical).
-void DrawHorizontalBands(TBitmap& bitmap, int N, const TColorRamp& ramp);
-void DrawVerticalBands(TBitmap& bitmap, int N, const TColorRamp& ramp);
-void DrawMidBandHorizontal(TBitmap& bitmap, int N, const TColorRamp& ramp);
-void DrawMidBandVertical(TBitmap& bitmap, int N, const TColorRamp& ramp);
-
-// Shaped fills, built around the centre (W div 2, H div 2).
-void DrawEllipticFull(TBitmap& bitmap, int N, const TColorRamp& ramp);
-void DrawEllipticFit(TBitmap& bitmap, int N, const TColorRamp& ramp);
-void DrawRadial(TBitmap& bitmap, int N, const TColorRamp& ramp);
-void DrawDiagonalGrid(TBitmap& bitmap, const TColorRamp& ramp);
-void DrawRectangles(TBitmap& bitmap, int N, const TColorRamp& ramp);
-
 // The fill of a type, shape by shape on the canvas in painter's order; a value
 // outside the enumeration draws no fill.
 void DrawFill(TBitmap& bitmap, TGradType type, int N, const TColorRamp& ramp);
+// The diagonal grid's fill, which has no bands.
+void DrawDiagonalGrid(TBitmap& bitmap, const TColorRamp& ramp);
 
 // Lines on the columns and/or rows of the pitch, in the colour as given: the
 // vertical set first, each line of a set from 0 to the bitmap's far edge.
