@@ -5,6 +5,7 @@
 #include "toolkit/controls/Form.h"
 #include "toolkit/streaming/LayoutReader.h"
 #include "toolkit/streaming/LayoutWriter.h"
+#include "toolkit/streaming/PropertyRegistry.h"
 
 #include <gtest/gtest.h>
 
@@ -135,4 +136,30 @@ end
     const std::string written = WriteLayout(host);
     EXPECT_NE(written.find("ParentShowHint = False\n    ShowHint = True\n"), std::string::npos)
         << written;
+}
+
+// The names a layout stores for the panel's enumerations, declared once beside
+// each enumeration, are the ones the registry reads and writes; a value past
+// the last name has none.
+TEST(GradFillLayout, EnumerationNamesAreTheOnesDeclaredBesideTheEnumerations) {
+    const TClassInfo* info = TClassRegistry::Find("TGradFill");
+    ASSERT_NE(info, nullptr);
+    const auto namesOf = [&](const std::string& property) {
+        const TPropertyInfo* p = info->FindProperty(property);
+        return p ? p->GetType().enumNames : std::vector<std::string>{};
+    };
+    EXPECT_EQ(namesOf("FillType"),
+              (std::vector<std::string>{"gtHoriz", "gtVert", "gtMidBandHoriz", "gtMidBandVert",
+                                        "gtEllipticFull", "gtEllipticFit", "gtRadial", "gtDiagGrid",
+                                        "gtRect"}));
+    EXPECT_EQ(namesOf("GridMode"),
+              (std::vector<std::string>{"gmNone", "gmHoriz", "gmVert", "gmBoth"}));
+    EXPECT_EQ(namesOf("FrameStyle"),
+              (std::vector<std::string>{"fsNone", "fsSimple", "fsLowered", "fsRaised", "fsEmbossed",
+                                        "fsEngraved"}));
+    EXPECT_EQ(namesOf("Align"), (std::vector<std::string>{"alNone", "alTop", "alBottom", "alLeft",
+                                                          "alRight", "alClient"}));
+    EXPECT_EQ(namesOf("FillType"), EnumNameList<TGradType>());
+    EXPECT_EQ(EnumName(gtRadial), "gtRadial");
+    EXPECT_EQ(EnumName(TGradType(9)), "");
 }
