@@ -48,6 +48,30 @@ using Case = std::tuple<TGradType, TGridMode, TSize, int>;
 
 enum class TStart { Patterned, New };
 
+// Two bitmaps of the size, both patterned or both new.
+void StartBoth(TBitmap& fast, TBitmap& reference, TSize size, TStart start) {
+    if (start == TStart::Patterned) {
+        Patterned(fast, size.w, size.h);
+        Patterned(reference, size.w, size.h);
+    } else {
+        fast.SetSize(size.w, size.h);
+        reference.SetSize(size.w, size.h);
+    }
+}
+
+// Names the first pixel where got differs from want.
+::testing::AssertionResult SamePixels(const TBitmap& got, const TBitmap& want, TSize size) {
+    for (int y = 0; y < size.h; ++y) {
+        const std::uint32_t* g = got.GetScanLine(y);
+        const std::uint32_t* w = want.GetScanLine(y);
+        const auto [gp, wp] = std::mismatch(g, g + size.w, w);
+        if (gp != g + size.w)
+            return ::testing::AssertionFailure() << "pixel (" << gp - g << ", " << y << "): "
+                                                 << std::hex << *gp << " instead of " << *wp;
+    }
+    return ::testing::AssertionSuccess();
+}
+
 void ExpectSameAsReference(TGradType type, TGridMode grid, TSize size, int bands, TFrameStyle frame,
                            TStart start = TStart::Patterned) {
     TGradFill fill(nullptr);
@@ -63,23 +87,11 @@ void ExpectSameAsReference(TGradType type, TGridMode grid, TSize size, int bands
 
     TBitmap fast;
     TBitmap reference;
-    if (start == TStart::Patterned) {
-        Patterned(fast, size.w, size.h);
-        Patterned(reference, size.w, size.h);
-    } else {
-        fast.SetSize(size.w, size.h);
-        reference.SetSize(size.w, size.h);
-    }
+    StartBoth(fast, reference, size, start);
     fill.DrawGradient(fast);
     gradfill::DrawGradientReference(fill, reference);
 
-    for (int y = 0; y < size.h; ++y) {
-        const std::uint32_t* got = fast.GetScanLine(y);
-        const std::uint32_t* want = reference.GetScanLine(y);
-        const auto [g, w] = std::mismatch(got, got + size.w, want);
-        ASSERT_EQ(g, got + size.w) << "pixel (" << g - got << ", " << y << "): " << std::hex << *g
-                                   << " instead of " << *w << ", frame " << std::dec << int(frame);
-    }
+    ASSERT_TRUE(SamePixels(fast, reference, size)) << "frame " << int(frame);
     const TCanvas& a = fast.GetCanvas();
     const TCanvas& b = reference.GetCanvas();
     EXPECT_EQ(a.GetBrush().GetColor(), b.GetBrush().GetColor());
@@ -204,25 +216,12 @@ TEST(RowRenderer, GridOfAnotherPitchMatchesThePaintersOrderDrawing) {
                                          << (start == TStart::New ? ", new" : ""));
                             TBitmap fast;
                             TBitmap reference;
-                            if (start == TStart::Patterned) {
-                                Patterned(fast, size.w, size.h);
-                                Patterned(reference, size.w, size.h);
-                            } else {
-                                fast.SetSize(size.w, size.h);
-                                reference.SetSize(size.w, size.h);
-                            }
+                            StartBoth(fast, reference, size, start);
                             ASSERT_TRUE(gradfill::DrawFillAndGridByRows(fast, type, bands, ramp,
                                                                         grid, clNavy, pitch));
                             gradfill::DrawFill(reference, type, bands, ramp);
                             gradfill::DrawGridLines(reference, grid, clNavy, pitch);
-                            for (int y = 0; y < size.h; ++y) {
-                                const std::uint32_t* got = fast.GetScanLine(y);
-                                const std::uint32_t* want = reference.GetScanLine(y);
-                                const auto [g, w] = std::mismatch(got, got + size.w, want);
-                                ASSERT_EQ(g, got + size.w)
-                                    << "pixel (" << g - got << ", " << y << "): " << std::hex << *g
-                                    << " instead of " << *w;
-                            }
+                            ASSERT_TRUE(SamePixels(fast, reference, size));
                             EXPECT_EQ(fast.GetCanvas().GetPenPos(),
                                       reference.GetCanvas().GetPenPos());
                         }
