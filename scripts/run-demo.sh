@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+source scripts/virtual-display.sh
 qel_install_missing_packages
 
 cmake --preset release
@@ -23,27 +24,9 @@ fi
 shot="$PWD/screenshots/gradfill-demo.png"
 mkdir -p "$(dirname "$shot")"
 echo "No display found: starting the demo under a virtual X display."
-display_file=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
-xvfb_pid=$!
-demo_pid=""
-cleanup() {
-  [ -n "$demo_pid" ] && kill "$demo_pid" 2>/dev/null || true
-  kill "$xvfb_pid" 2>/dev/null || true
-  rm -f "$display_file"
-}
-trap cleanup EXIT
-for _ in $(seq 1 100); do
-  [ -s "$display_file" ] && break
-  sleep 0.1
-done
-if [ ! -s "$display_file" ]; then
-  echo "The virtual X display did not start." >&2
-  exit 1
-fi
-export DISPLAY=":$(head -n 1 "$display_file")"
+qel_start_virtual_display
 QT_QPA_PLATFORM=xcb "$demo" &
-demo_pid=$!
+qel_started_pids+=($!)
 
 window=""
 for _ in $(seq 1 100); do
