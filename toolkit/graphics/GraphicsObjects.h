@@ -6,6 +6,7 @@
 #include "toolkit/graphics/Color.h"
 #include "toolkit/graphics/EnumSet.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -45,6 +46,9 @@ enum TPenMode : std::uint8_t {
 enum TBrushStyle : std::uint8_t { bsSolid, bsClear };
 
 enum TFontStyle : std::uint8_t { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+constexpr std::array<const char*, 4> EnumNamesOf(TFontStyle) {
+    return {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
+}
 
 using TFontStyles = TEnumSet<TFontStyle>;
 

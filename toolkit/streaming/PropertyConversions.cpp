@@ -1,5 +1,6 @@
 // Conversions between layout values and property types, with the messages a
 // layout author sees when a value does not suit its property.
+#include "toolkit/streaming/EnumNames.h"
 #include "toolkit/streaming/internal/LayoutFormatter.h"
 #include "toolkit/streaming/PropertyRegistry.h"
 
@@ -12,8 +13,7 @@ namespace qel::detail {
 
 namespace {
 
-constexpr std::array<const char*, 4> fontStyleNames = {"fsBold", "fsItalic", "fsUnderline",
-                                                       "fsStrikeOut"};
+constexpr auto fontStyleNames = EnumNames<TFontStyle>();
 
 [[noreturn]] void Refuse(const std::string& property, const std::string& expected,
                          const TLayoutValue& v) {
@@ -118,7 +118,7 @@ int ToEnumOrdinal(const TLayoutValue& v, const std::vector<std::string>& names,
 }
 
 TFontStyles ToFontStyles(const TLayoutValue& v, const std::string& property) {
-    const std::string expected = "a set of fsBold, fsItalic, fsUnderline, fsStrikeOut";
+    const std::string expected = "a set of " + JoinNames(EnumNameList<TFontStyle>());
     if (v.kind != TLayoutValue::Kind::Set)
         Refuse(property, expected, v);
     TFontStyles styles;
