@@ -51,22 +51,19 @@ void Enlarge(const TBitmap& logical, TBitmap& target, double ratio) {
 } // namespace gradfill
 
 void TGradFill::DrawGradient(TBitmap& Bitmap) {
-    const gradfill::TColorRamp ramp(colorFirst_, colorLast_);
-    PrepareControlPen();
-    if (!gradfill::DrawFillAndGridByRows(Bitmap, fillType_, nrColors_, ramp, gridMode_,
-                                         gridColor_)) {
-        gradfill::DrawFill(Bitmap, fillType_, nrColors_, ramp);
-        gradfill::DrawGridLines(Bitmap, gridMode_, gridColor_);
-    }
-    DrawFrameAround(Bitmap, Rect(0, 0, GetWidth(), GetHeight()), 1);
+    DrawGradientAt(Bitmap, 1, Rect(0, 0, GetWidth(), GetHeight()));
 }
 
 void TGradFill::DrawGradient(TBitmap& Bitmap, double DevicePixelRatio) {
     if (!(std::isfinite(DevicePixelRatio) && DevicePixelRatio > 0))
         throw std::invalid_argument("A device pixel ratio must be positive and finite");
+    DrawGradientAt(Bitmap, DevicePixelRatio, Rect(0, 0, Bitmap.GetWidth(), Bitmap.GetHeight()));
+}
+
+void TGradFill::DrawGradientAt(TBitmap& Bitmap, double DevicePixelRatio, const TRect& frame) {
     const gradfill::TColorRamp ramp(colorFirst_, colorLast_);
     const gradfill::TGridPitch grid = gradfill::GridPitchAt(DevicePixelRatio);
-    PrepareControlPen();
+    gradfill::PrepareControlPen(GetCanvas());
     if (fillType_ == gtDiagGrid && DevicePixelRatio != 1) {
         // A pattern of single-pixel lines, which has no finer form: its
         // picture at the control's own size, enlarged.
@@ -82,16 +79,8 @@ void TGradFill::DrawGradient(TBitmap& Bitmap, double DevicePixelRatio) {
         gradfill::DrawFill(Bitmap, fillType_, nrColors_, ramp);
         gradfill::DrawGridLines(Bitmap, gridMode_, gridColor_, grid);
     }
-    DrawFrameAround(Bitmap, Rect(0, 0, Bitmap.GetWidth(), Bitmap.GetHeight()),
-                    std::max(1, int(std::floor(DevicePixelRatio + 0.5))));
-}
-
-void TGradFill::PrepareControlPen() {
-    gradfill::PrepareControlPen(GetCanvas());
-}
-
-void TGradFill::DrawFrameAround(TBitmap& Bitmap, const TRect& frame, int ringWidth) {
-    gradfill::DrawPanelFrame(Bitmap, frameStyle_, frame, ringWidth);
+    gradfill::DrawPanelFrame(Bitmap, frameStyle_, frame,
+                             std::max(1, int(std::floor(DevicePixelRatio + 0.5))));
 }
 
 } // namespace qel

@@ -97,9 +97,9 @@ class TGradFill : public TGraphicControl {
     // pixels wide around the whole bitmap. gtDiagGrid, a pattern of
     // single-pixel lines, is its picture at the control's size enlarged by
     // nearest neighbour, each pixel the block of device pixels that a canvas
-    // at the ratio gives a logical pixel (Canvas.h). Ratio 1 on a bitmap of the control's size
-    // gives exactly DrawGradient(Bitmap). Throws std::invalid_argument unless the ratio is positive
-    // and finite.
+    // at the ratio gives a logical pixel (Canvas.h). Ratio 1 on a bitmap of the
+    // control's size gives exactly DrawGradient(Bitmap). Throws
+    // std::invalid_argument unless the ratio is positive and finite.
     void DrawGradient(TBitmap& Bitmap, double DevicePixelRatio);
 
     void Paint() override;
@@ -110,9 +110,9 @@ class TGradFill : public TGraphicControl {
     TNotifyEvent OnPaint;
 
   private:
-    void PrepareControlPen();
-    // frame is the rectangle the frame goes around (right and bottom exclusive).
-    void DrawFrameAround(TBitmap& Bitmap, const TRect& frame, int ringWidth);
+    // Both forms of DrawGradient: the fill and grid at the ratio, then the
+    // frame around frame (right and bottom exclusive).
+    void DrawGradientAt(TBitmap& Bitmap, double DevicePixelRatio, const TRect& frame);
 
     int nrColors_ = 16;
     TGradType fillType_ = gtHoriz;
