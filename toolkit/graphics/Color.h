@@ -4,7 +4,7 @@
 ///
 /// A TColor is a signed 32-bit value. A plain colour is 0x00BBGGRR: red in bits
 /// 0 to 7, green in bits 8 to 15, blue in bits 16 to 23 (so clRed is 0x0000FF and
-/// clBlue 0xFF0000, the reverse of the web's #RRGGBB). A value whose high byte is
+/// clBlue 0xFF0000, the reverse of the web's \#RRGGBB). A value whose high byte is
 /// 0x80 names a system colour (low byte = system colour index 0..30), resolved
 /// to its current RGB value by ColorToRGB. clDefault and clNone are two special
 /// values that ColorToRGB leaves alone.
