@@ -135,7 +135,8 @@ std::string ColorToReadableName(TColor color);
 std::optional<TColor> IdentToColor(std::string_view ident);
 
 /// Where system colours come from: the plain colour (0x00BBGGRR) of a system
-/// colour index.
+/// colour index. The index is a colour's low byte, so a resolver is asked for
+/// any value from 0 to 255 and answers those it has no colour for itself.
 using TSystemColorResolver = std::function<TColor(int index)>;
 
 /// Installs the resolver that ColorToRGB asks for system colours, for the whole
