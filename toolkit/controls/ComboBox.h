@@ -28,10 +28,10 @@ namespace qel {
 /// How a combo box looks and what the user can do with it; see
 /// TCustomComboBox::SetStyle.
 enum TComboBoxStyle : std::uint8_t {
-    csDropDown,       ///< An editable field with a drop-down list (the default).
-    csSimple,         ///< An editable field with a list; shown as csDropDown.
-    csDropDownList,   ///< Pick only: the field shows the selected item, no typing.
-    csOwnerDrawFixed, ///< Pick only, every item drawn by DrawItem, ItemHeight high.
+    csDropDown,         ///< An editable field with a drop-down list (the default).
+    csSimple,           ///< An editable field with a list; shown as csDropDown.
+    csDropDownList,     ///< Pick only: the field shows the selected item, no typing.
+    csOwnerDrawFixed,   ///< Pick only, every item drawn by DrawItem, ItemHeight high.
     csOwnerDrawVariable ///< As csOwnerDrawFixed: every item is ItemHeight high too.
 };
 /// The names of the TComboBoxStyle values in a stored layout, in order of the values.

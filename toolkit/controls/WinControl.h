@@ -63,7 +63,7 @@ class TWinControl : public TControl {
     ///@{
     /// The position among the parent's windowed children in the tab chain, 0 first.
     ///
-    /// -1 until the control has a parent. A control takes the next free
+    /// -1 until the control has a parent or a value. A control takes the next free
     /// position when it gets its parent, so the chain starts in the order of
     /// placing. Writing moves the control there
     /// (a negative value counts as 0, a value past the end moves it to the
