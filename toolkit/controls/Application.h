@@ -103,7 +103,6 @@ class TApplication : public TComponent {
     /// Initialize without command-line options, named as the running program.
     void Initialize();
 
-    ///@{
     /// Whether the system colours and the toolkit's widgets follow the
     /// desktop's palette; false by default.
     ///
@@ -111,23 +110,24 @@ class TApplication : public TComponent {
     /// choice takes effect at once for the system colours (after Initialize)
     /// and for the widgets created afterwards, so make it before creating
     /// forms.
+    ///@{
     bool GetFollowDesktopPalette() const { return followDesktopPalette_; }
     void SetFollowDesktopPalette(bool value);
     ///@}
 
-    ///@{
     /// The title of error reports; the Qt application's name until set.
     ///
     /// That name is argv[0]'s base name unless the program set its own.
+    ///@{
     std::string GetTitle() const;
     void SetTitle(const std::string& value);
     ///@}
 
-    ///@{
     /// The form Run shows and whose closing ends it; null by default.
     ///
     /// CreateForm sets it to the first form it makes. Setting it does not show
     /// the form; the form's destructor clears it.
+    ///@{
     TForm* GetMainForm() const { return mainForm_; }
     void SetMainForm(TForm* form) { mainForm_ = form; }
     ///@}

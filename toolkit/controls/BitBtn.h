@@ -33,20 +33,20 @@ class TBitBtn : public TWinControl {
     ~TBitBtn() override;
     std::string ClassName() const override { return "TBitBtn"; }
 
-    ///@{
     /// The text on the button; empty by default.
     ///
     /// Screen readers read the button by it unless it has a name of its own
     /// (AccessibleName, or a label naming it).
+    ///@{
     std::string GetCaption() const;
     void SetCaption(const std::string& value);
     ///@}
-    ///@{
     /// The picture before the caption; empty by default.
     ///
     /// Setting it copies the bitmap's pixels, so the argument may go
     /// afterwards; it shows at its own size, with the pixels of its bottom-left
     /// pixel's colour left out. An empty bitmap removes the picture.
+    ///@{
     const TBitmap& GetGlyph() const { return glyph_; }
     void SetGlyph(const TBitmap& value);
     ///@}

@@ -111,48 +111,48 @@ class TCustomComboBox : public TWinControl {
     ~TCustomComboBox() override;
     std::string ClassName() const override { return "TCustomComboBox"; }
 
-    ///@{
     /// How the control looks and whether the user can type; csDropDown by default.
     ///
     /// Setting it switches the field between editable and pick-only, and
     /// between the native look and DrawItem, and repaints.
+    ///@{
     TComboBoxStyle GetStyle() const { return style_; }
     void SetStyle(TComboBoxStyle value);
     ///@}
-    ///@{
     /// The item texts; changes through it show at once.
+    ///@{
     TComboBoxItems& GetItems() { return items_; }
     const TComboBoxItems& GetItems() const { return items_; }
     ///@}
-    ///@{
     /// The selected item's index, or -1 when none is selected; -1 by default.
     ///
     /// Writing selects that item; a value outside 0..Count - 1 selects none.
     /// Writing raises nothing, neither OnClick nor OnChange.
+    ///@{
     int GetItemIndex() const;
     void SetItemIndex(int value);
     ///@}
-    ///@{
     /// The height in pixels of each entry of the list in the owner-drawn
     /// styles; 16 by default.
     ///
     /// Values below 1 count as 1. Setting it repaints.
+    ///@{
     int GetItemHeight() const { return itemHeight_; }
     void SetItemHeight(int value);
     ///@}
-    ///@{
     /// Whether the items are kept in alphabetical order, ignoring ASCII case;
     /// false by default.
     ///
     /// Turning it on sorts the items there are (a stable sort) and leaves
     /// nothing selected; turning it off keeps their order.
+    ///@{
     bool GetSorted() const { return sorted_; }
     void SetSorted(bool value);
     ///@}
-    ///@{
     /// How many entries the open list shows before it scrolls; 8 by default.
     ///
     /// Values below 1 count as 1.
+    ///@{
     int GetDropDownCount() const { return dropDownCount_; }
     void SetDropDownCount(int value);
     ///@}
@@ -160,11 +160,11 @@ class TCustomComboBox : public TWinControl {
     /// whatever the field holds; empty in a pick-only style with nothing
     /// selected.
     std::string GetText() const;
-    ///@{
     /// Whether the list is open.
     ///
     /// Opening it from code runs DropDown (OnDropDown) first, as the user's
     /// opening does.
+    ///@{
     bool GetDroppedDown() const;
     void SetDroppedDown(bool value);
     ///@}

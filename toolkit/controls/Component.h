@@ -86,7 +86,6 @@ class TComponent : public TPersistent {
     /// nothing. Only the components this one owns directly are searched.
     TComponent* FindComponent(const std::string& name) const;
 
-    ///@{
     /// The component's name, unique among its owner's components; empty by default.
     ///
     /// A name is empty or an identifier: ASCII letters, digits and underscores,
@@ -94,13 +93,14 @@ class TComponent : public TPersistent {
     /// "PANEL1" clash. Setting an invalid name, or one another component of the
     /// same owner has, throws EComponentError and keeps the old name. Subclasses
     /// may override the setter to follow a rename and must call this one.
+    ///@{
     const std::string& GetName() const { return name_; }
     virtual void SetName(const std::string& value);
     ///@}
-    ///@{
     /// A number free for the program's own use (an index, a pointer); 0 by default.
     ///
     /// The toolkit never reads it.
+    ///@{
     std::intptr_t GetTag() const { return tag_; }
     void SetTag(std::intptr_t value) { tag_ = value; }
     ///@}

@@ -148,7 +148,6 @@ class TControl : public TComponent {
     ~TControl() override;
     std::string ClassName() const override { return "TControl"; }
 
-    ///@{
     /// The windowed control this one shows on, or null; null by default.
     ///
     /// Setting it moves the control to the end of the new parent's controls
@@ -156,15 +155,16 @@ class TControl : public TComponent {
     /// colour where ParentFont or ParentColor is on, and repaints both places.
     /// The parent does not own the control: destroying a parent gives its
     /// remaining children back their own null parent.
+    ///@{
     TWinControl* GetParent() const { return parent_; }
     virtual void SetParent(TWinControl* value);
     ///@}
 
-    ///@{
     /// The position and size in the parent's client coordinates; all 0 by default.
     ///
     /// Each setter goes through SetBounds with the other three values kept, so
     /// clamping, repainting and realigning are as described there.
+    ///@{
     int GetLeft() const { return left_; }
     int GetTop() const { return top_; }
     int GetWidth() const { return width_; }
@@ -187,25 +187,24 @@ class TControl : public TComponent {
     /// The control's own area: (0, 0) to (Width, Height).
     TRect GetClientRect() const { return {0, 0, width_, height_}; }
 
-    ///@{
     /// Whether the control shows; true by default.
     ///
     /// A control shows only while its parents show as well. Changing it
     /// repaints, and realigns the parent's children when the control is
     /// aligned. A hidden control takes neither input nor the focus.
+    ///@{
     bool GetVisible() const { return visible_; }
     virtual void SetVisible(bool value);
     ///@}
-    ///@{
     /// Whether the control reacts to input; true by default.
     ///
     /// A disabled control, or one on a disabled parent, takes neither mouse
     /// input nor the focus; the toolkit's controls then draw greyed. Changing it
     /// repaints.
+    ///@{
     bool GetEnabled() const { return enabled_; }
     virtual void SetEnabled(bool value);
     ///@}
-    ///@{
     /// Where the control places itself in its parent; alNone by default.
     ///
     /// The parent places its aligned children whenever its size, or an aligned
@@ -213,35 +212,36 @@ class TControl : public TComponent {
     /// to the top, then bottom, left and right, each kind in the order of the
     /// children, every one taking its side of the area still free; then alClient
     /// ones fill what is left. Setting it realigns the parent's children at once.
+    ///@{
     TAlign GetAlign() const { return align_; }
     void SetAlign(TAlign value);
     ///@}
-    ///@{
     /// The mouse pointer's shape over the control; crDefault by default.
     ///
     /// Over a graphic control the shape shows when the pointer next moves.
+    ///@{
     TCursor GetCursor() const { return cursor_; }
     virtual void SetCursor(TCursor value);
     ///@}
-    ///@{
     /// The tool tip text shown when the pointer rests on the control; empty by default.
     ///
     /// It shows only while HintShows() is true. It also serves screen readers:
     /// it is the accessible description when none is given, and the accessible
     /// name of a graphic control that has no better one. Setting it tells
     /// assistive technology.
+    ///@{
     const std::string& GetHint() const { return hint_; }
     virtual void SetHint(const std::string& value);
     ///@}
-    ///@{
     /// Whether the Hint shows as a tool tip; false by default.
     ///
     /// Setting it turns ParentShowHint off, so the control keeps its own choice.
+    ///@{
     bool GetShowHint() const { return showHint_; }
     void SetShowHint(bool value);
     ///@}
-    ///@{
     /// Whether the control follows its parent's ShowHint; true by default.
+    ///@{
     bool GetParentShowHint() const { return parentShowHint_; }
     void SetParentShowHint(bool value);
     ///@}
@@ -250,19 +250,19 @@ class TControl : public TComponent {
     /// A control with ParentShowHint on and no parent uses its own ShowHint.
     bool HintShows() const;
 
-    ///@{
     /// The name screen readers read for the control; empty by default.
     ///
     /// Empty leaves the name to the rules at the top of this file. Setting it
     /// tells assistive technology.
+    ///@{
     const std::string& GetAccessibleName() const { return accessibleName_; }
     void SetAccessibleName(const std::string& value);
     ///@}
-    ///@{
     /// The description screen readers read after the name; empty by default.
     ///
     /// Empty makes the Hint the description. Setting it tells assistive
     /// technology.
+    ///@{
     const std::string& GetAccessibleDescription() const { return accessibleDescription_; }
     void SetAccessibleDescription(const std::string& value);
     ///@}
@@ -287,36 +287,36 @@ class TControl : public TComponent {
     /// it as the control's value. Empty by default.
     virtual std::optional<TAccessibleValue> GetAccessibleValue() const { return std::nullopt; }
 
-    ///@{
     /// The background colour; clBtnFace by default.
     ///
     /// Setting it turns ParentColor off, and repaints when the colour differs.
     /// Children whose ParentColor is on take the new colour. System colours
     /// (clBtnFace, clWindow) resolve when drawn.
+    ///@{
     TColor GetColor() const { return color_; }
     virtual void SetColor(TColor value);
     ///@}
-    ///@{
     /// The font the control draws its text in.
     ///
     /// While ParentFont is on, the control uses a copy of its parent's font and
     /// follows each change of it. Changing any property of this font (through
     /// the reference) turns ParentFont off and repaints; children whose
     /// ParentFont is on follow it.
+    ///@{
     TFont& GetFont() { return font_; }
     const TFont& GetFont() const { return font_; }
     ///@}
-    ///@{
     /// Whether the control uses its parent's font; true by default.
     ///
     /// Turning it on takes the parent's font at once.
+    ///@{
     bool GetParentFont() const { return parentFont_; }
     void SetParentFont(bool value);
     ///@}
-    ///@{
     /// Whether the control uses its parent's colour; false by default.
     ///
     /// Turning it on takes the parent's colour at once.
+    ///@{
     bool GetParentColor() const { return parentColor_; }
     void SetParentColor(bool value);
     ///@}

@@ -30,11 +30,11 @@ class TColorDialog : public TComponent {
     explicit TColorDialog(TComponent* AOwner);
     std::string ClassName() const override { return "TColorDialog"; }
 
-    ///@{
     /// The colour the dialog starts with, and after a confirmed Execute the
     /// user's choice (a plain RGB colour); clBlack by default.
     ///
     /// Setting it only stores it for the next Execute.
+    ///@{
     TColor GetColor() const { return color_; }
     void SetColor(TColor value) { color_ = value; }
     ///@}

@@ -41,7 +41,6 @@ class TCustomEdit : public TWinControl {
     ~TCustomEdit() override;
     std::string ClassName() const override { return "TCustomEdit"; }
 
-    ///@{
     /// The text in the field (UTF-8); empty by default.
     ///
     /// Writing a different text replaces it, puts the caret at its end and
@@ -49,49 +48,50 @@ class TCustomEdit : public TWinControl {
     /// the writer. Writing the same text does nothing. The write is cut to
     /// MaxLength when there is a limit. Typing, pasting and deleting change the
     /// text as well and run Change the same way, from the event loop.
+    ///@{
     std::string GetText() const;
     void SetText(const std::string& value);
     ///@}
-    ///@{
     /// The characters before the caret, or before the selection when there is
     /// one.
     ///
     /// Counts characters (code points), not bytes. Writing places the caret
     /// there (a negative value counts as 0, one past the end as the end) with
     /// an empty selection.
+    ///@{
     int GetSelStart() const;
     void SetSelStart(int value);
     ///@}
-    ///@{
     /// How many characters are selected; 0 when none are.
     ///
     /// Writing selects that many characters from SelStart on, cut at the end
     /// of the text (a negative value counts as 0).
+    ///@{
     int GetSelLength() const;
     void SetSelLength(int value);
     ///@}
     /// Selects the whole text.
     void SelectAll();
 
-    ///@{
     /// Whether the user is kept from changing the text; false by default.
     ///
     /// The text can still be selected and copied, and written from code.
+    ///@{
     bool GetReadOnly() const;
     void SetReadOnly(bool value);
     ///@}
-    ///@{
     /// The longest text the field takes; 0 (the default) for no limit.
     ///
     /// Counted as Qt counts, in UTF-16 units: a character beyond the Basic
     /// Multilingual Plane (an emoji) counts twice. A negative value counts as
     /// 0. The native field holds at most 32767 units, with or without a limit.
+    ///@{
     int GetMaxLength() const;
     void SetMaxLength(int value);
     ///@}
-    ///@{
     /// Whether the whole text is selected when the field is entered with Tab
     /// or Shift+Tab; true by default.
+    ///@{
     bool GetAutoSelect() const { return autoSelect_; }
     void SetAutoSelect(bool value) { autoSelect_ = value; }
     ///@}

@@ -80,40 +80,40 @@ class TForm : public TWinControl {
     ~TForm() override;
     std::string ClassName() const override { return "TForm"; }
 
-    ///@{
     /// The window's title; empty by default.
+    ///@{
     std::string GetCaption() const;
     void SetCaption(const std::string& value);
     ///@}
-    ///@{
     /// The window's frame and whether the user can resize it; bsSizeable by default.
     ///
     /// Setting a new style changes the window at once; a shown window stays
     /// shown. The fixed-size styles keep the current client size, which
     /// ClientWidth and ClientHeight still change.
+    ///@{
     TFormBorderStyle GetBorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle value);
     ///@}
 
-    ///@{
     /// The size of the area inside the frame, where the controls live.
     ///
     /// Setting one is clamped to 0..MaxCoordinate and resizes the window so
     /// that the client area gets that size; Width and Height follow by the
     /// frame's size. The controls aligned to the form are placed again.
+    ///@{
     int GetClientWidth() const;
     void SetClientWidth(int value);
     int GetClientHeight() const;
     void SetClientHeight(int value);
     ///@}
 
-    ///@{
     /// Scaling settings a stored layout records; Scaled true, PixelsPerInch 96
     /// and TextHeight 13 by default.
     ///
     /// They are kept for writing the layout back and change nothing: the
     /// toolkit never scales, so positions, sizes and font heights are used in
     /// pixels as they stand whatever these say.
+    ///@{
     bool GetScaled() const { return scaled_; }
     void SetScaled(bool value) { scaled_ = value; }
     int GetPixelsPerInch() const { return pixelsPerInch_; }
@@ -139,12 +139,12 @@ class TForm : public TWinControl {
     /// is placed inside another control shows as a child instead.
     void SetVisible(bool value) override;
 
-    ///@{
     /// The windowed control that has, or last had, the keyboard focus in this
     /// form, or null.
     ///
     /// Setting gives that control the focus (TWinControl::SetFocus, which
     /// throws std::logic_error when it cannot take it); null does nothing.
+    ///@{
     TWinControl* GetActiveControl() const;
     void SetActiveControl(TWinControl* value);
     ///@}

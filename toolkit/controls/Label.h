@@ -56,53 +56,52 @@ class TLabel : public TGraphicControl {
     ~TLabel() override;
     std::string ClassName() const override { return "TLabel"; }
 
-    ///@{
     /// The text the label shows (UTF-8); empty by default.
     ///
     /// Setting a different text resizes the label when AutoSize is on,
     /// repaints it, takes the new mnemonic and renames FocusControl for screen
     /// readers. An "&" marks the mnemonic while ShowAccelChar is on.
+    ///@{
     const std::string& GetCaption() const { return caption_; }
     void SetCaption(const std::string& value);
     ///@}
-    ///@{
     /// Where the text sits across the label; taLeftJustify by default.
     ///
     /// Setting it repaints. It also decides which edge an auto-sized label
     /// keeps when its caption or font changes: the right one for
     /// taRightJustify, the left one otherwise.
+    ///@{
     TAlignment GetAlignment() const { return alignment_; }
     void SetAlignment(TAlignment value);
     ///@}
-    ///@{
     /// Whether the label takes the size of its caption; true by default.
     ///
     /// While on, the label is as wide as the caption drawn in its font and as
     /// high as a line of that font, after each change of caption, font or
     /// ShowAccelChar; turning it on sizes the label at once. Turning it off
     /// keeps the current size. While a layout loads, sizing waits for Loaded.
+    ///@{
     bool GetAutoSize() const { return autoSize_; }
     void SetAutoSize(bool value);
     ///@}
-    ///@{
     /// Whether only the text is drawn, with whatever lies beneath showing
     /// around it; false by default.
     ///
     /// An opaque label fills its rectangle with Color first. Setting it repaints.
+    ///@{
     bool GetTransparent() const { return transparent_; }
     void SetTransparent(bool value);
     ///@}
-    ///@{
     /// The control the label stands for; null by default.
     ///
     /// The label's caption (as drawn) becomes that control's accessible name
     /// unless the control has an AccessibleName, and the mnemonic moves the
     /// focus to it. Null unlinks; a destroyed control unlinks itself. Several
     /// labels may name one control; the first with a caption gives the name.
+    ///@{
     TWinControl* GetFocusControl() const { return focusControl_; }
     void SetFocusControl(TWinControl* value);
     ///@}
-    ///@{
     /// Whether an "&" in the caption marks a mnemonic; true by default.
     ///
     /// While on, "&x" draws x underlined and makes Alt+x move the focus to
@@ -110,6 +109,7 @@ class TLabel : public TGraphicControl {
     /// counts, and only an ASCII letter or digit gets the Alt shortcut. Off,
     /// the caption is drawn as it stands. Setting it resizes (AutoSize),
     /// repaints and renames FocusControl.
+    ///@{
     bool GetShowAccelChar() const { return showAccelChar_; }
     void SetShowAccelChar(bool value);
     ///@}

@@ -37,35 +37,35 @@ class TRadioGroup : public TWinControl {
     ~TRadioGroup() override;
     std::string ClassName() const override { return "TRadioGroup"; }
 
-    ///@{
     /// The text on the frame's top line; empty by default.
+    ///@{
     std::string GetCaption() const;
     void SetCaption(const std::string& value);
     ///@}
-    ///@{
     /// The item texts, one radio button each, in order; none by default.
     ///
     /// Setting replaces every button; the checked item stays checked by index,
     /// and an ItemIndex past the new end becomes -1. Raises nothing.
+    ///@{
     const std::vector<std::string>& GetItems() const { return items_; }
     void SetItems(const std::vector<std::string>& value);
     ///@}
-    ///@{
     /// How many columns the items fill, top to bottom and then left to right;
     /// 1 by default.
     ///
     /// Values below 1 count as 1. The items share the height inside the frame
     /// evenly. Setting a new value lays the buttons out again.
+    ///@{
     int GetColumns() const { return columns_; }
     void SetColumns(int value);
     ///@}
-    ///@{
     /// The checked item's index, or -1 when none is checked; -1 by default.
     ///
     /// Writing checks that item; -1, or a value outside the items, unchecks
     /// every one. Writing raises nothing. When the user checks another item,
     /// with the mouse or the keyboard, ItemIndex changes first and OnClick
     /// follows; checking the checked item again raises nothing.
+    ///@{
     int GetItemIndex() const { return itemIndex_; }
     void SetItemIndex(int value);
     ///@}

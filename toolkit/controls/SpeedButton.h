@@ -36,55 +36,55 @@ class TSpeedButton : public TGraphicControl {
     explicit TSpeedButton(TComponent* AOwner);
     std::string ClassName() const override { return "TSpeedButton"; }
 
-    ///@{
     /// The picture on the button; empty by default.
     ///
     /// Setting it copies the bitmap's pixels, so the argument may go
     /// afterwards, and repaints. The glyph is centred (beside the caption, 4
     /// pixels before it); pixels of its bottom-left pixel's colour are left out.
+    ///@{
     const TBitmap& GetGlyph() const { return glyph_; }
     void SetGlyph(const TBitmap& value);
     ///@}
-    ///@{
     /// The text on the button, after the glyph; empty by default. Setting it
     /// repaints.
+    ///@{
     const std::string& GetCaption() const { return caption_; }
     void SetCaption(const std::string& value);
     ///@}
-    ///@{
     /// The group of latching buttons this one belongs to; 0 (no group, a plain
     /// push button) by default.
     ///
     /// Buttons of one parent with the same GroupIndex > 0 form a group in which
     /// at most one is down. Setting 0 puts a down button up.
+    ///@{
     int GetGroupIndex() const { return groupIndex_; }
     void SetGroupIndex(int value);
     ///@}
-    ///@{
     /// Whether a down button of the group can be put up, leaving all up; false
     /// by default.
     ///
     /// Without it a click on the down button keeps it down, and so does
     /// SetDown(false): a group with a button down always keeps one down.
     /// A lone latching toggle needs it.
+    ///@{
     bool GetAllowAllUp() const { return allowAllUp_; }
     void SetAllowAllUp(bool value);
     ///@}
-    ///@{
     /// Whether the button is latched down; false by default.
     ///
     /// Only a button with GroupIndex > 0 goes down: for GroupIndex 0 writing
     /// true is ignored. Putting a button down puts the others of its group up;
     /// putting it up needs AllowAllUp. Writing repaints and raises nothing.
+    ///@{
     bool GetDown() const { return down_; }
     void SetDown(bool value);
     ///@}
-    ///@{
     /// Whether the face and the up bevel are left out, so the parent shows
     /// through; false by default.
     ///
     /// A flat button draws only its glyph and caption, with the sunken bevel
     /// while down or pressed. Setting it repaints.
+    ///@{
     bool GetFlat() const { return flat_; }
     void SetFlat(bool value);
     ///@}

@@ -60,7 +60,6 @@ class TWinControl : public TControl {
     /// std::out_of_range for an index outside 0..GetControlCount() - 1.
     TControl* GetControl(int index) const { return controls_.at(std::size_t(index)); }
 
-    ///@{
     /// The position among the parent's windowed children in the tab chain, 0 first.
     ///
     /// -1 until the control has a parent or a value. A control takes the next free
@@ -73,15 +72,16 @@ class TWinControl : public TControl {
     /// has loaded. Tab and Shift+Tab follow the chain depth first (a control's
     /// own children come right after it), stopping at the controls whose TabStop
     /// is on.
+    ///@{
     int GetTabOrder() const { return tabOrder_; }
     void SetTabOrder(int value);
     ///@}
-    ///@{
     /// Whether Tab stops at this control; off for a plain container, on for
     /// the toolkit's edits, lists and buttons.
     ///
     /// A control with TabStop off can still take the focus by a click or
     /// SetFocus, if its kind takes the focus at all.
+    ///@{
     bool GetTabStop() const { return tabStop_; }
     void SetTabStop(bool value);
     ///@}

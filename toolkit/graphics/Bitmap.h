@@ -92,28 +92,28 @@ class TBitmap {
     /// when the memory cannot be had.
     void SetSize(int width, int height);
 
-    ///@{
     /// How many of the bitmap's pixels make one logical pixel along each axis;
     /// default 1. Setting it keeps the pixels; the canvas starts afresh (origin and
     /// clip) at the new ratio. Throws std::invalid_argument unless the ratio is
     /// positive and finite.
+    ///@{
     double GetDevicePixelRatio() const { return devicePixelRatio_; }
     void SetDevicePixelRatio(double value);
     ///@}
 
-    ///@{
     /// The canvas that draws on the bitmap, clipped to it. It lives as long as the
     /// bitmap and follows its size.
+    ///@{
     TCanvas& GetCanvas() { return canvas_; }
     const TCanvas& GetCanvas() const { return canvas_; }
     ///@}
 
-    ///@{
     /// Row y of pixels 0xFFRRGGBB, Width of them; y must be in 0..Height-1 (it is
     /// not checked). The first reach of a new bitmap's pixels, through any row (or
     /// a canvas primitive, a copy, a save), whitens the whole image first, once,
     /// unless a renderer took that over with ClaimPendingWhite. Whoever writes
     /// pixels keeps the top byte 0xFF.
+    ///@{
     std::uint32_t* GetScanLine(int y) {
         WhitenIfPending();
         return bits_ + std::ptrdiff_t(y) * stride_;

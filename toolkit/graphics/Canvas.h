@@ -113,10 +113,10 @@ class TCanvas {
         PrepareSurface();
         return surface_;
     }
-    ///@{
     /// Where canvas point (0, 0) lands on the surface, in logical surface
     /// coordinates; default (0, 0). Moving the origin moves every later drawing,
     /// not the clip (see SetClipRect).
+    ///@{
     void SetOrigin(TPoint origin) { origin_ = origin; }
     TPoint GetOrigin() const { return origin_; }
     ///@}
@@ -138,21 +138,21 @@ class TCanvas {
     /// drawn at r's top-left, covers r exactly.
     TRect ToDevice(const TRect& r) const;
 
-    ///@{
     /// The pen of lines and outlines, used by LineTo, Rectangle, Ellipse and
     /// Polygon; changes take effect at the next primitive.
+    ///@{
     TPen& GetPen() { return pen_; }
     const TPen& GetPen() const { return pen_; }
     ///@}
-    ///@{
     /// The brush of interiors and text backgrounds, used by FillRect, Rectangle,
     /// Ellipse, Polygon, TextOut and TextRect; changes take effect at the next
     /// primitive.
+    ///@{
     TBrush& GetBrush() { return brush_; }
     const TBrush& GetBrush() const { return brush_; }
     ///@}
-    ///@{
     /// The font of TextOut, TextRect, TextHeight and TextWidth.
+    ///@{
     TFont& GetFont() { return font_; }
     const TFont& GetFont() const { return font_; }
     ///@}

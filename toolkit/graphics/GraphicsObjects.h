@@ -79,27 +79,27 @@ using TFontStyles = TEnumSet<TFontStyle>;
 /// operation. A new pen is black, 1 pixel wide, psSolid, pmCopy.
 class TPen {
   public:
-    ///@{
     /// The colour of lines and outlines; default clBlack. System colours are
     /// resolved when a primitive starts, so a pen of clBtnShadow follows the palette.
+    ///@{
     TColor GetColor() const { return color_; }
     void SetColor(TColor value) { color_ = value; }
     ///@}
-    ///@{
     /// The width in pixels; default 1. A value below 1 is stored as 1. A wider pen
     /// stamps a square of its width centred on each pixel of a line; an ellipse
     /// gets a band of that width centred on its outline.
+    ///@{
     int GetWidth() const { return width_; }
     void SetWidth(int value) { width_ = value < 1 ? 1 : value; }
     ///@}
-    ///@{
     /// Solid, dashed or clear; default psSolid. Dash patterns need width 1.
+    ///@{
     TPenStyle GetStyle() const { return style_; }
     void SetStyle(TPenStyle value) { style_ = value; }
     ///@}
-    ///@{
     /// How the pen colour combines with the pixels it covers; default pmCopy. A
     /// value outside the enumeration draws as pmCopy.
+    ///@{
     TPenMode GetMode() const { return mode_; }
     void SetMode(TPenMode value) { mode_ = value; }
     ///@}
@@ -115,15 +115,15 @@ class TPen {
 /// and Polygon, and the background of text. A new brush is white and solid.
 class TBrush {
   public:
-    ///@{
     /// The fill colour; default clWhite. System colours are resolved when a
     /// primitive starts. The brush always replaces pixels (the pen's mode does not
     /// apply to it).
+    ///@{
     TColor GetColor() const { return color_; }
     void SetColor(TColor value) { color_ = value; }
     ///@}
-    ///@{
     /// Solid or clear; default bsSolid.
+    ///@{
     TBrushStyle GetStyle() const { return style_; }
     void SetStyle(TBrushStyle value) { style_ = value; }
     ///@}
@@ -148,37 +148,37 @@ class TFont {
     static constexpr const char* DefaultName = "MS Sans Serif"; ///< The face of a new font.
     static constexpr int DefaultHeight = -11; ///< The height of a new font: an 11-pixel em.
 
-    ///@{
     /// The face name, as a user would pick it ("Arial", "Courier New"); default
     /// DefaultName. A face the machine lacks is drawn with the closest installed one.
+    ///@{
     const std::string& GetName() const { return name_; }
     void SetName(const std::string& value) {
         name_ = value;
         Changed();
     }
     ///@}
-    ///@{
     /// The size in pixels; default DefaultHeight. Negative: the em size (-11 is an
     /// 11-pixel em); positive: the whole cell, internal leading included, matched
     /// by the largest em that fits; 0: the default size. Sizes are capped at
     /// 4096 pixels.
+    ///@{
     int GetHeight() const { return height_; }
     void SetHeight(int value) {
         height_ = value;
         Changed();
     }
     ///@}
-    ///@{
     /// The colour of the glyphs; default clWindowText. System colours are resolved
     /// when text is drawn.
+    ///@{
     TColor GetColor() const { return color_; }
     void SetColor(TColor value) {
         color_ = value;
         Changed();
     }
     ///@}
-    ///@{
     /// Bold, italic, underline and strike-out; default none.
+    ///@{
     TFontStyles GetStyle() const { return style_; }
     void SetStyle(TFontStyles value) {
         style_ = value;
