@@ -133,6 +133,45 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"QelNumberEdit", "readOnly", false, true, true},
         PropertyCase{"QelNumberEdit", "autoSelect", true, false, false}));
 
+// What a .ui file does: the saved widget's properties written into a new one
+// in the order of their declaration. Everything must come back.
+void ExpectRoundTrip(const QWidget& saved, QWidget& loaded) {
+    const QMetaObject* meta = saved.metaObject();
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+        loaded.setProperty(meta->property(i).name(), saved.property(meta->property(i).name()));
+    for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+        const char* name = meta->property(i).name();
+        EXPECT_TRUE(Same(loaded.property(name), saved.property(name)))
+            << name << " came back as " << loaded.property(name).toString().toStdString()
+            << ", saved " << saved.property(name).toString().toStdString();
+    }
+}
+
+TEST(WidgetProperty, ASavedWidgetLoadsBackAsItWas) {
+    QelGradientFill panel;
+    panel.setColorFirst(QColor(1, 2, 3));
+    panel.setColorFlipped(true); // now colorFirst reads the stored last colour
+    panel.setFillType(QelGradientFill::DiagGrid);
+    panel.setNrColors(7);
+    QelGradientFill loadedPanel;
+    ExpectRoundTrip(panel, loadedPanel);
+
+    QelColorSelector selector;
+    selector.setNumColors(47);
+    selector.setColor(QColor(0x80, 0x80, 0)); // clTeal, slot 7
+    selector.setColorBarWidth(10);
+    QelColorSelector loadedSelector;
+    ExpectRoundTrip(selector, loadedSelector);
+
+    QelNumberEdit edit;
+    edit.setInputFormat(QelNumberEdit::Float);
+    edit.setRange(5, 10);
+    edit.setText("7.5");
+    QelNumberEdit loadedEdit;
+    ExpectRoundTrip(edit, loadedEdit);
+    EXPECT_EQ(loadedEdit.text().toStdString(), "7.5");
+}
+
 TEST(WidgetProperty, SettingTheNumberEditsValueWritesItInItsNotation) {
     QelNumberEdit edit;
     edit.setRange(-100, 100);
