@@ -36,10 +36,13 @@ if(TARGET qel-designer-plugin)
   set(CPACK_DEBIAN_DESIGNER_PACKAGE_SHLIBDEPS ON)
   set(CPACK_DEBIAN_DESIGNER_PACKAGE_DEPENDS "${qel_runtime_package} (= ${PROJECT_VERSION})")
   set(CPACK_DEBIAN_DESIGNER_PACKAGE_ENHANCES designer-qt6)
-  # The plugin links the package's own widget library, which dpkg-shlibdeps
-  # finds in the build.
-  get_target_property(qel_widgets_dir widgets BINARY_DIR)
-  set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${qel_widgets_dir})
+  # The plugin links the package's own libraries, which dpkg-shlibdeps finds
+  # in the build.
+  get_property(qel_libraries GLOBAL PROPERTY QEL_PUBLIC_LIBRARIES)
+  foreach(library IN LISTS qel_libraries)
+    get_target_property(library_dir ${library} BINARY_DIR)
+    list(APPEND CPACK_DEBIAN_PACKAGE_SHLIBDEPS_PRIVATE_DIRS ${library_dir})
+  endforeach()
   set(CPACK_COMPONENT_DESIGNER_DESCRIPTION
       "Qt Designer plugin for the gradient panel, colour selector and numeric field widgets")
 endif()

@@ -29,6 +29,7 @@ build_and_run_examples() { # PREFIX NAME
         -DCMAKE_PREFIX_PATH="$1" >/dev/null
   cmake --build "$scratch/qt-widgets-$2" >/dev/null
   "$scratch/qt-widgets-$2/qel-widgets-example" --check
+  echo "examples/qt-widgets/ built against the $2 package, its form through uic, and passed."
 }
 
 check_designer_plugin() { # LIBDIR NAME
@@ -59,7 +60,11 @@ if [ "$(ls "$prefix/include")" != qel ]; then
   exit 1
 fi
 compile_alone() {
-  echo "#include <${1#"$2"/}>" | "${CXX:-c++}" -std=c++20 -fsyntax-only -I "$2" -x c++ - ||
+  # The widgets' headers show Qt types, so they need Qt's flags as their users do.
+  local qt_flags=()
+  case "$1" in "$2"/qel/widgets/*) read -ra qt_flags <<<"$(pkg-config --cflags Qt6Widgets)" ;; esac
+  echo "#include <${1#"$2"/}>" |
+    "${CXX:-c++}" -std=c++20 -fsyntax-only -I "$2" "${qt_flags[@]}" -x c++ - ||
     { echo "Installed header $1 does not compile on its own." >&2; return 1; }
 }
 export -f compile_alone
