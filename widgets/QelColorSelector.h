@@ -20,12 +20,16 @@
 /// no colour, read as an invalid QColor. A colour given to setColor() loses its
 /// alpha; an invalid one is refused. Disabling the widget greys every entry, as
 /// the selector's own Enabled does.
+///
+/// The properties are declared in the order in which a loader (a .ui file)
+/// applies them: numColors before color, which is looked for among the
+/// entries offered.
 class QelColorSelector : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
     Q_PROPERTY(int numColors READ numColors WRITE setNumColors)
     Q_PROPERTY(int colorBarWidth READ colorBarWidth WRITE setColorBarWidth)
     Q_PROPERTY(int dropDownCount READ dropDownCount WRITE setDropDownCount)
+    Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
 
   public:
     /// A selector offering the first 20 standard colours, black selected, with

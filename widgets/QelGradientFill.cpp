@@ -100,10 +100,14 @@ void QelGradientFill::setFrameStyle(FrameStyle value) {
 }
 
 QImage QelGradientFill::grabGradient() const {
-    const int w = d->panel.GetWidth();
-    const int h = d->panel.GetHeight();
+    const int w = width();
+    const int h = height();
     if (w <= 0 || h <= 0)
         return {};
+    // A hidden widget hears of its resizes only once it shows: the panel
+    // takes the widget's size now, since the frame goes around its rectangle.
+    if (d->panel.GetWidth() != w || d->panel.GetHeight() != h)
+        d->panel.SetBounds(0, 0, w, h);
     TBitmap bitmap;
     bitmap.SetWidth(w);
     bitmap.SetHeight(h);

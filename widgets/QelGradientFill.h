@@ -21,17 +21,19 @@
 /// QColor is refused, leaving the property as it was. The panel has no user
 /// interaction of its own, so its properties raise no change signals.
 ///
-/// @image html QelGradientFill.png
+/// The properties are declared in the order in which a loader (a .ui file)
+/// applies them: colorFlipped before the two colours, so that the colours come
+/// back as they were saved, whatever the flag.
 class QelGradientFill : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(FillType fillType READ fillType WRITE setFillType)
-    Q_PROPERTY(int nrColors READ nrColors WRITE setNrColors)
+    Q_PROPERTY(bool colorFlipped READ colorFlipped WRITE setColorFlipped)
     Q_PROPERTY(QColor colorFirst READ colorFirst WRITE setColorFirst)
     Q_PROPERTY(QColor colorLast READ colorLast WRITE setColorLast)
-    Q_PROPERTY(bool colorFlipped READ colorFlipped WRITE setColorFlipped)
-    Q_PROPERTY(GridMode gridMode READ gridMode WRITE setGridMode)
-    Q_PROPERTY(QColor gridColor READ gridColor WRITE setGridColor)
+    Q_PROPERTY(FillType fillType READ fillType WRITE setFillType)
     Q_PROPERTY(FrameStyle frameStyle READ frameStyle WRITE setFrameStyle)
+    Q_PROPERTY(QColor gridColor READ gridColor WRITE setGridColor)
+    Q_PROPERTY(GridMode gridMode READ gridMode WRITE setGridMode)
+    Q_PROPERTY(int nrColors READ nrColors WRITE setNrColors)
 
   public:
     /// The nine fills, in the panel's order.
@@ -89,14 +91,14 @@ class QelGradientFill : public QWidget {
     ///@}
 
     ///@{
-    /// The colour the fill starts with, as drawn. Default maroon (#800000).
+    /// The colour the fill starts with, as drawn. Default maroon (\#800000).
     /// While colorFlipped is true it is the stored pair's last colour.
     QColor colorFirst() const;
     void setColorFirst(const QColor& value);
     ///@}
 
     ///@{
-    /// The colour the fill ends with, as drawn. Default yellow (#FFFF00).
+    /// The colour the fill ends with, as drawn. Default yellow (\#FFFF00).
     QColor colorLast() const;
     void setColorLast(const QColor& value);
     ///@}
@@ -116,7 +118,7 @@ class QelGradientFill : public QWidget {
     ///@}
 
     ///@{
-    /// The colour of the grid lines. Default navy (#000080).
+    /// The colour of the grid lines. Default navy (\#000080).
     QColor gridColor() const;
     void setGridColor(const QColor& value);
     ///@}

@@ -21,18 +21,22 @@
 /// rewritten with fixPointDecPlaces decimals. The range starts as 0 to 0, so
 /// set it before anything but 0 can be entered. Setting a property to the value
 /// it has does nothing.
+///
+/// The properties are declared in the order in which a loader (a .ui file)
+/// applies them: the notation and the range before the text and the value
+/// they decide about, rangeHigh before rangeLow as the field stores them.
 class QelNumberEdit : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
     Q_PROPERTY(InputFormat inputFormat READ inputFormat WRITE setInputFormat)
     Q_PROPERTY(DecimalSeparator decimalSeparator READ decimalSeparator WRITE setDecimalSeparator)
-    Q_PROPERTY(double rangeLow READ rangeLow WRITE setRangeLow)
     Q_PROPERTY(double rangeHigh READ rangeHigh WRITE setRangeHigh)
+    Q_PROPERTY(double rangeLow READ rangeLow WRITE setRangeLow)
     Q_PROPERTY(int fixPointDecPlaces READ fixPointDecPlaces WRITE setFixPointDecPlaces)
     Q_PROPERTY(bool beep READ beep WRITE setBeep)
-    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly)
     Q_PROPERTY(bool autoSelect READ autoSelect WRITE setAutoSelect)
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged)
 
   public:
     /// The notations the field accepts, in the field's order.
