@@ -25,9 +25,7 @@ struct QelGradientFill::Private {
     TQtEmbedding embedding;
 };
 
-QelGradientFill::QelGradientFill(QWidget* parent) : QWidget(parent), d(new Private(*this)) {
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-}
+QelGradientFill::QelGradientFill(QWidget* parent) : QWidget(parent), d(new Private(*this)) {}
 
 QelGradientFill::~QelGradientFill() = default;
 

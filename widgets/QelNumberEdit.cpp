@@ -38,7 +38,7 @@ class TReportingNumIO final : public TNumIO {
 } // namespace
 
 struct QelNumberEdit::Private {
-    Private(QelNumberEdit& host)
+    explicit Private(QelNumberEdit& host)
         : field([&host] {
               Q_EMIT host.valueChanged(host.value());
               Q_EMIT host.textChanged(host.text());
