@@ -65,5 +65,10 @@ QString CheckWindow(ExampleWindow& window) {
             .arg(bands)
             .arg(panel.nrColors());
     }
+    window.ui.fillTypeBox->setCurrentIndex(QelGradientFill::DiagGrid);
+    if (panel.fillType() != QelGradientFill::DiagGrid) {
+        return QStringLiteral("the fill type box chose DiagGrid, the panel draws fill %1")
+            .arg(panel.fillType());
+    }
     return CheckPanelPixels(panel);
 }

@@ -1,6 +1,6 @@
 // The example's self-check, for running it without a display (--check): the
 // window at two sizes shows exactly the panel's own picture, and the number
-// field drives the panel's band count.
+// field and the fill type box drive the panel.
 #pragma once
 
 #include <QString>
