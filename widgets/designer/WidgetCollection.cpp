@@ -5,6 +5,8 @@
 #include "widgets/QelNumberEdit.h"
 #include "widgets/designer/CustomWidget.h"
 
+#include <utility>
+
 namespace {
 
 // The form snippet a new instance starts from: its object name (Designer
