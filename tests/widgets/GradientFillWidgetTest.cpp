@@ -116,7 +116,10 @@ TEST_F(GradientWindow, AScreenReaderReadsThePictureAndItsChanges) {
     panel->setFrameStyle(QelGradientFill::NoFrame);
     EXPECT_EQ(image->text(QAccessible::Name).toStdString(),
               "Horizontal gradient, 32 bands, from Yellow to Fuchsia");
-    EXPECT_EQ(image->rect().size(), panel->size());
+    EXPECT_EQ(image->rect(), QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size()));
+    // Up from the image a reader comes back to the widget the program placed.
+    ASSERT_NE(image->parent(), nullptr);
+    EXPECT_EQ(image->parent()->parent(), QAccessible::queryAccessibleInterface(panel));
 }
 
 } // namespace
