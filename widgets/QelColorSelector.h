@@ -38,34 +38,34 @@ class QelColorSelector : public QWidget {
     /// Destroys the widget and its selector.
     ~QelColorSelector() override;
 
-    ///@{
     /// The selected colour. Default black.
     ///
     /// Setting selects the first offered entry of the same RGB value or, when
     /// none offers it, puts the colour into the selected entry under its
     /// "$00BBGGRR" name, replacing what that entry held. Setting from code
     /// emits nothing; colorChanged() and activated() report the user's picks.
+    ///@{
     QColor color() const;
     void setColor(const QColor& value);
     ///@}
 
-    ///@{
     /// How many of the 255 colour entries the list offers, 1 to 255. Default 20.
     /// Setting another count refills the list and selects the first entry;
     /// a value outside 1 to 255 is ignored. Emits nothing.
+    ///@{
     int numColors() const;
     void setNumColors(int value);
     ///@}
 
-    ///@{
     /// The width of each entry's swatch in pixels. Default 30; 0 shows names
     /// only; a negative width is ignored.
+    ///@{
     int colorBarWidth() const;
     void setColorBarWidth(int value);
     ///@}
 
-    ///@{
     /// How many entries the open list shows at once. Default 8.
+    ///@{
     int dropDownCount() const;
     void setDropDownCount(int value);
     ///@}

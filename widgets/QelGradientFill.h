@@ -76,55 +76,55 @@ class QelGradientFill : public QWidget {
     /// Destroys the widget and its panel.
     ~QelGradientFill() override;
 
-    ///@{
     /// Which of the nine fills the panel draws. Default Horizontal. A value
     /// outside the enumeration is kept and draws no fill.
+    ///@{
     FillType fillType() const;
     void setFillType(FillType value);
     ///@}
 
-    ///@{
     /// The number of colour bands, 1 to 255. Default 16; a smaller value gives
     /// 1, a larger one 255.
+    ///@{
     int nrColors() const;
     void setNrColors(int value);
     ///@}
 
-    ///@{
     /// The colour the fill starts with, as drawn. Default maroon (\#800000).
     /// While colorFlipped is true it is the stored pair's last colour.
+    ///@{
     QColor colorFirst() const;
     void setColorFirst(const QColor& value);
     ///@}
 
-    ///@{
     /// The colour the fill ends with, as drawn. Default yellow (\#FFFF00).
+    ///@{
     QColor colorLast() const;
     void setColorLast(const QColor& value);
     ///@}
 
-    ///@{
     /// Whether colorFirst and colorLast are the stored pair exchanged. Default
     /// false; setting it swaps what the two colours report and reverses every
     /// fill without losing either colour.
+    ///@{
     bool colorFlipped() const;
     void setColorFlipped(bool value);
     ///@}
 
-    ///@{
     /// The grid drawn over the fill, 2 pixels apart. Default NoGrid.
+    ///@{
     GridMode gridMode() const;
     void setGridMode(GridMode value);
     ///@}
 
-    ///@{
     /// The colour of the grid lines. Default navy (\#000080).
+    ///@{
     QColor gridColor() const;
     void setGridColor(const QColor& value);
     ///@}
 
-    ///@{
     /// The frame around the panel, drawn last. Default NoFrame.
+    ///@{
     FrameStyle frameStyle() const;
     void setFrameStyle(FrameStyle value);
     ///@}

@@ -67,7 +67,6 @@ class QelNumberEdit : public QWidget {
     /// Destroys the widget and its field.
     ~QelNumberEdit() override;
 
-    ///@{
     /// The number the text denotes; 0 while the text denotes none (an empty
     /// field).
     ///
@@ -75,67 +74,68 @@ class QelNumberEdit : public QWidget {
     /// enters it: accepted, it is reported by valueChanged(); a number the
     /// notation cannot hold, or outside the range and not 0, is refused and the
     /// text stays.
+    ///@{
     double value() const;
     void setValue(double value);
     ///@}
 
-    ///@{
     /// The notation of the text. Default Dynamic. Setting another notation
     /// forgets the last accepted text and validates the text anew.
+    ///@{
     InputFormat inputFormat() const;
     void setInputFormat(InputFormat value);
     ///@}
 
-    ///@{
     /// The decimal separator the float notations accept. Default System.
     /// Setting another one forgets the last accepted text and validates anew.
+    ///@{
     DecimalSeparator decimalSeparator() const;
     void setDecimalSeparator(DecimalSeparator value);
     ///@}
 
-    ///@{
     /// The lower end of the accepted range. Default 0. A bound set above the
     /// other one exchanges places with it (setting 20 on 0 to 10 gives 10 to
     /// 20); the text is validated against the new range at once. NaN is
     /// ignored.
+    ///@{
     double rangeLow() const;
     void setRangeLow(double value);
     ///@}
 
-    ///@{
     /// The upper end of the accepted range. Default 0; see rangeLow.
+    ///@{
     double rangeHigh() const;
     void setRangeHigh(double value);
     ///@}
 
-    ///@{
     /// The decimals of FixPoint notation, 1 to 8. Default 2; other values are
     /// clamped. Takes effect with the next accepted entry.
+    ///@{
     int fixPointDecPlaces() const;
     void setFixPointDecPlaces(int value);
     ///@}
 
-    ///@{
     /// Whether a refused entry sounds the system beep. Default false.
+    ///@{
     bool beep() const;
     void setBeep(bool value);
     ///@}
 
-    ///@{
     /// The text shown. Setting it validates it as typed text is validated.
+    ///@{
     QString text() const;
     void setText(const QString& value);
     ///@}
 
-    ///@{
     /// Whether the user is kept from editing the text. Default false.
+    ///@{
     bool isReadOnly() const;
     void setReadOnly(bool value);
     ///@}
 
-    ///@{
     /// Whether entering the field with the Tab key selects its whole text.
     /// Default true.
+    ///@{
     bool autoSelect() const;
     void setAutoSelect(bool value);
     ///@}
