@@ -14,6 +14,9 @@
 # Usage: check-package.sh RELEASE_BUILD_DIR
 set -euo pipefail
 build=${1:?usage: check-package.sh RELEASE_BUILD_DIR}
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+libdir=$(cached CMAKE_INSTALL_LIBDIR)
+designer_plugin_dir=$(cached QEL_DESIGNER_PLUGIN_DIR)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export QT_QPA_PLATFORM=offscreen
@@ -32,20 +35,20 @@ build_and_run_examples() { # PREFIX NAME
   echo "examples/qt-widgets/ built against the $2 package, its form through uic, and passed."
 }
 
-check_designer_plugin() { # LIBDIR NAME
+check_designer_plugin() { # PREFIX NAME
   if [ ! -e "$build/plugins/designer/libqel-designer-plugin.so" ]; then
     echo "No Designer plugin in $build (Qt 6 Designer not found): not checked in the $2 package."
     return 0
   fi
-  local plugin="$1/qt6/plugins/designer/libqel-designer-plugin.so"
+  local plugin="$1/$designer_plugin_dir/libqel-designer-plugin.so"
   if [ ! -f "$plugin" ]; then
     echo "The $2 package has no Designer plugin at $plugin." >&2
     return 1
   fi
   local widgets_library
   widgets_library=$(ldd "$plugin" | awk '$1 ~ /^libqel-widgets/ {print $3}')
-  if [ -z "$widgets_library" ] || [ "$(dirname "$(realpath "$widgets_library")")" != "$(realpath "$1")" ]; then
-    echo "The $2 package's Designer plugin does not find its libqel-widgets in $1:" >&2
+  if [ -z "$widgets_library" ] || [ "$(dirname "$(realpath "$widgets_library")")" != "$(realpath "$1/$libdir")" ]; then
+    echo "The $2 package's Designer plugin does not find its libqel-widgets in $1/$libdir:" >&2
     ldd "$plugin" >&2
     return 1
   fi
@@ -73,7 +76,7 @@ find "$prefix/include/qel" -name '*.h' -print0 |
 echo "All $(find "$prefix/include" -name '*.h' | wc -l) installed headers compile on their own" \
      "through <qel/...>."
 build_and_run_examples "$prefix" shared
-check_designer_plugin "$prefix/lib" installed
+check_designer_plugin "$prefix" installed
 
 # find_package names a component the package does not have.
 mkdir -p "$scratch/missing-component"
@@ -128,4 +131,4 @@ for deb in "$scratch"/debs/*.deb; do
   dpkg-deb -x "$deb" "$root"
 done
 build_and_run_examples "$root/usr" Debian
-check_designer_plugin "$root/usr/lib" Debian
+check_designer_plugin "$root/usr" Debian
