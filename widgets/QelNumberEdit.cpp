@@ -85,9 +85,10 @@ double QelNumberEdit::rangeLow() const {
     return d->field.GetRangeLow();
 }
 
+// A bound set past the other one takes the other with it, as Qt's range
+// widgets do, so a form's two bounds load right in either order.
 void QelNumberEdit::setRangeLow(double value) {
-    if (value != d->field.GetRangeLow())
-        d->field.SetRangeLow(value);
+    setRange(value, std::max(value, d->field.GetRangeHigh()));
 }
 
 double QelNumberEdit::rangeHigh() const {
@@ -95,8 +96,7 @@ double QelNumberEdit::rangeHigh() const {
 }
 
 void QelNumberEdit::setRangeHigh(double value) {
-    if (value != d->field.GetRangeHigh())
-        d->field.SetRangeHigh(value);
+    setRange(std::min(value, d->field.GetRangeLow()), value);
 }
 
 void QelNumberEdit::setRange(double low, double high) {

@@ -24,7 +24,7 @@
 ///
 /// The properties are declared in the order in which a loader (a .ui file)
 /// applies them: the notation and the range before the text and the value
-/// they decide about, rangeHigh before rangeLow as the field stores them.
+/// they decide about.
 class QelNumberEdit : public QWidget {
     Q_OBJECT
     Q_PROPERTY(InputFormat inputFormat READ inputFormat WRITE setInputFormat)
@@ -93,16 +93,18 @@ class QelNumberEdit : public QWidget {
     void setDecimalSeparator(DecimalSeparator value);
     ///@}
 
-    /// The lower end of the accepted range. Default 0. A bound set above the
-    /// other one exchanges places with it (setting 20 on 0 to 10 gives 10 to
-    /// 20); the text is validated against the new range at once. NaN is
-    /// ignored.
+    /// The lower end of the accepted range. Default 0. A low end set above
+    /// the high end raises the high end with it (setting 20 on 0 to 10 gives
+    /// 20 to 20), as Qt's range widgets do, so the two ends can be set in
+    /// either order; the text is validated against the new range at once. NaN
+    /// is ignored.
     ///@{
     double rangeLow() const;
     void setRangeLow(double value);
     ///@}
 
-    /// The upper end of the accepted range. Default 0; see rangeLow.
+    /// The upper end of the accepted range. Default 0. A high end set below
+    /// the low end lowers the low end with it; see rangeLow.
     ///@{
     double rangeHigh() const;
     void setRangeHigh(double value);

@@ -121,8 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
                      Key("QelNumberEdit", "decimalSeparator", "Comma"), 2},
         PropertyCase{"QelNumberEdit", "rangeHigh", 0.0, 10.0, 10.0},
         PropertyCase{"QelNumberEdit", "rangeLow", 0.0, -5.5, -5.5},
-        // A low end above the high one exchanges places with it.
-        PropertyCase{"QelNumberEdit", "rangeLow", 0.0, 20.0, 0.0},
+        // A low end above the high one takes the high end with it.
+        PropertyCase{"QelNumberEdit", "rangeLow", 0.0, 20.0, 20.0},
+        PropertyCase{"QelNumberEdit", "rangeHigh", 0.0, -20.0, -20.0},
         PropertyCase{"QelNumberEdit", "fixPointDecPlaces", 2, 5, 5},
         PropertyCase{"QelNumberEdit", "fixPointDecPlaces", 2, 0, 1},
         PropertyCase{"QelNumberEdit", "fixPointDecPlaces", 2, 12, 8},
@@ -184,6 +185,24 @@ TEST(WidgetProperty, SettingTheNumberEditsValueWritesItInItsNotation) {
     EXPECT_EQ(edit.text().toStdString(), "1F");
     edit.setProperty("value", 1000.0); // outside the range
     EXPECT_EQ(edit.text().toStdString(), "1F");
+}
+
+// A form sets the two ends one after the other, in whatever order it holds
+// them; every range must come out as written.
+TEST(WidgetProperty, TheRangesEndsLoadInEitherOrder) {
+    const std::pair<double, double> ranges[] = {{1, 255}, {-10, -5}, {-3, 7}, {4, 4}};
+    for (const auto& [low, high] : ranges) {
+        QelNumberEdit lowFirst;
+        lowFirst.setProperty("rangeLow", low);
+        lowFirst.setProperty("rangeHigh", high);
+        QelNumberEdit highFirst;
+        highFirst.setProperty("rangeHigh", high);
+        highFirst.setProperty("rangeLow", low);
+        for (const QelNumberEdit* edit : {&lowFirst, &highFirst}) {
+            EXPECT_EQ(edit->rangeLow(), low) << low << " .. " << high;
+            EXPECT_EQ(edit->rangeHigh(), high) << low << " .. " << high;
+        }
+    }
 }
 
 TEST(WidgetProperty, SettingTheRangeReadsBothEnds) {
