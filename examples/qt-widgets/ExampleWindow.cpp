@@ -26,7 +26,6 @@ ExampleWindow::ExampleWindow(QWidget* parent) : QMainWindow(parent) {
     ui.colorFirstSelector->setColor(panel->colorFirst());
     ui.colorLastSelector->setColor(panel->colorLast());
     ui.gridColorSelector->setColor(panel->gridColor());
-    ui.bandsEdit->setRange(1, 255);
     ui.bandsEdit->setValue(panel->nrColors());
 
     connect(ui.fillTypeBox, &QComboBox::currentIndexChanged, panel, [panel](int index) {
