@@ -6,7 +6,8 @@
 #   as they do against a static build of the libraries;
 # - a program builds with nothing but pkg-config's flags and runs;
 # - `cpack -G DEB` gives the runtime and -dev packages, and examples/ builds
-#   against their contents unpacked into a scratch root.
+#   against their contents unpacked into a scratch root; the runtime package
+#   carries gradfill-render's man page.
 # Usage: check-package.sh RELEASE_BUILD_DIR
 set -euo pipefail
 build=${1:?usage: check-package.sh RELEASE_BUILD_DIR}
@@ -93,3 +94,9 @@ for deb in "$scratch"/debs/*.deb; do
   dpkg-deb -x "$deb" "$root"
 done
 build_and_run_examples "$root/usr" Debian
+runtime_deb=$(ls "$scratch"/debs/libqel[0-9]*.deb)
+if ! dpkg-deb -c "$runtime_deb" | grep -q ' \./usr/share/man/man1/gradfill-render\.1'; then
+  echo "$(basename "$runtime_deb") does not carry the man page of gradfill-render." >&2
+  exit 1
+fi
+echo "$(basename "$runtime_deb") carries the man page of gradfill-render."

@@ -65,21 +65,21 @@ using TOnColorNameChangeEvent = std::function<void(TObject* Sender, std::string&
 /// that the stored colour is looked for among the slots the stored count
 /// offers:
 ///
-/// | Property | Type | New selector | Stored |
-/// |---|---|---|---|
-/// | TabStop | bool | true | unless true |
-/// | Color | TColor | clWindow | unless clWindow |
-/// | ColorBarWidth | int | 30 | always |
-/// | DropDownCount | int | 8 | unless 8 |
-/// | Enabled | bool | true | always |
-/// | Font (.Color, .Height, .Name, .Style) | TFont | the parent's | while ParentFont is false |
-/// | NumColors | int | 20 | always |
-/// | ParentColor | bool | false | unless false |
-/// | ParentFont | bool | true | unless true |
-/// | ParentShowHint | bool | true | unless true |
-/// | SelColor | TColor | clBlack | always |
-/// | ShowHint | bool | the parent's | while ParentShowHint is false |
-/// | Visible | bool | true | unless true |
+/// | Property | Type | New selector | Setting it | Stored |
+/// |---|---|---|---|---|
+/// | TabStop | bool | true | the toolkit's | unless true |
+/// | Color | TColor | clWindow | the background of the names | unless clWindow |
+/// | ColorBarWidth | int | 30 | 0 or more; repaints | always |
+/// | DropDownCount | int | 8 | entries visible in the open list | unless 8 |
+/// | Enabled | bool | true | repaints; greys the entries | always |
+/// | Font (.Color, .Height, .Name, .Style) | TFont | the parent's | the names' face and size | while ParentFont is false |
+/// | NumColors | int | 20 | 1..255: refills the list, selects slot 1 | always |
+/// | ParentColor | bool | false | the toolkit's | unless false |
+/// | ParentFont | bool | true | the toolkit's | unless true |
+/// | ParentShowHint | bool | true | the toolkit's | unless true |
+/// | SelColor | TColor | clBlack | selects the colour or takes it in; repaints | always |
+/// | ShowHint | bool | the parent's | the toolkit's | while ParentShowHint is false |
+/// | Visible | bool | true | the toolkit's | unless true |
 ///
 /// with the events OnColorNameChange, OnChange, OnClick and OnDropDown. While a
 /// layout is read, no handler is attached yet, so a stored colour that no

@@ -150,16 +150,16 @@ TColor PackRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 /// <b>In a stored layout</b> the panel's own properties are stored in this
 /// order, which is also the order in which they are read and set:
 ///
-/// | Property | Type | New panel | Stored |
-/// |---|---|---|---|
-/// | ColorFlipped | bool | false | always |
-/// | ColorFirst | TColor | clMaroon | always |
-/// | ColorLast | TColor | clYellow | always |
-/// | FillType | TGradType | gtHoriz | unless gtHoriz |
-/// | FrameStyle | TFrameStyle | fsNone | always |
-/// | GridColor | TColor | clNavy | always |
-/// | GridMode | TGridMode | gmNone | always |
-/// | NrColors | int | 16 | unless 16 |
+/// | Property | Type | New panel | Setting it | Stored |
+/// |---|---|---|---|---|
+/// | ColorFlipped | bool | false | reports the stored pair in that order; repaints | always |
+/// | ColorFirst | TColor | clMaroon | stores into the pair; repaints | always |
+/// | ColorLast | TColor | clYellow | stores into the pair; repaints | always |
+/// | FillType | TGradType | gtHoriz | repaints when it changes | unless gtHoriz |
+/// | FrameStyle | TFrameStyle | fsNone | repaints | always |
+/// | GridColor | TColor | clNavy | repaints | always |
+/// | GridMode | TGridMode | gmNone | repaints | always |
+/// | NrColors | int | 16 | clamps to 1..255; repaints | unless 16 |
 ///
 /// ColorFlipped comes first, so a layout read back shows its two colours
 /// exactly as they were reported when it was saved, whatever the flag. The

@@ -55,14 +55,14 @@ namespace qel {
 /// order (RangeHigh before RangeLow), each of the six always, then the
 /// field's Text unless it is empty:
 ///
-/// | Property | Type | New field |
-/// |---|---|---|
-/// | Beep | bool | false |
-/// | DecPlaceSep | TDecPSep | dsSystem |
-/// | FixPointDecPlaces | int | 2 |
-/// | InputFormat | TInFormat | itDynamic |
-/// | RangeHigh | double | 0 |
-/// | RangeLow | double | 0 |
+/// | Property | Type | New field | Setting it |
+/// |---|---|---|---|
+/// | Beep | bool | false | stores it |
+/// | DecPlaceSep | TDecPSep | dsSystem | when it changes: forgets the last valid text, validates |
+/// | FixPointDecPlaces | int | 2 | clamps to 1..8 |
+/// | InputFormat | TInFormat | itDynamic | when it changes: forgets the last valid text, validates |
+/// | RangeHigh | double | 0 | swaps with RangeLow when below it; forgets, validates |
+/// | RangeLow | double | 0 | swaps with RangeHigh when above it; forgets, validates |
 ///
 /// The field also publishes the toolkit's TabStop, AutoSelect, Font,
 /// ParentFont, ReadOnly and Text, and the events OnChange, OnClick,
