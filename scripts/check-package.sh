@@ -6,8 +6,12 @@
 #   as they do against a static build of the libraries;
 # - a program builds with nothing but pkg-config's flags and runs;
 # - `cpack -G DEB` gives the runtime and -dev packages, and examples/ builds
-#   against their contents unpacked into a scratch root; the runtime package
-#   carries gradfill-render's man page.
+#   against their contents unpacked into a scratch root, and the runtime
+#   package carries gradfill-render's man page;
+# - examples/qt-widgets/ (a form from a .ui file, through uic) builds against
+#   each of these and passes its offscreen check, and the Qt Designer plugin,
+#   where the build has one, is installed where Qt looks for Designer plugins
+#   and finds the package's widget library there.
 # Usage: check-package.sh RELEASE_BUILD_DIR
 set -euo pipefail
 build=${1:?usage: check-package.sh RELEASE_BUILD_DIR}
@@ -22,6 +26,31 @@ build_and_run_examples() { # PREFIX NAME
   "$scratch/examples-$2/qel-example"
   "$scratch/examples-$2/qel-layout-example"
   echo "examples/ built against the $2 package and ran."
+  cmake -S examples/qt-widgets -B "$scratch/qt-widgets-$2" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_PREFIX_PATH="$1" >/dev/null
+  cmake --build "$scratch/qt-widgets-$2" >/dev/null
+  "$scratch/qt-widgets-$2/qel-widgets-example" --check
+  echo "examples/qt-widgets/ built against the $2 package, its form through uic, and passed."
+}
+
+check_designer_plugin() { # LIBDIR NAME
+  if [ ! -e "$build/plugins/designer/libqel-designer-plugin.so" ]; then
+    echo "No Designer plugin in $build (Qt 6 Designer not found): not checked in the $2 package."
+    return 0
+  fi
+  local plugin="$1/qt6/plugins/designer/libqel-designer-plugin.so"
+  if [ ! -f "$plugin" ]; then
+    echo "The $2 package has no Designer plugin at $plugin." >&2
+    return 1
+  fi
+  local widgets_library
+  widgets_library=$(ldd "$plugin" | awk '$1 ~ /^libqel-widgets/ {print $3}')
+  if [ -z "$widgets_library" ] || [ "$(dirname "$(realpath "$widgets_library")")" != "$(realpath "$1")" ]; then
+    echo "The $2 package's Designer plugin does not find its libqel-widgets in $1:" >&2
+    ldd "$plugin" >&2
+    return 1
+  fi
+  echo "The $2 package's Designer plugin finds its libqel-widgets beside the package's libraries."
 }
 
 # The install: one include root, public headers only, each compiling alone.
@@ -32,7 +61,11 @@ if [ "$(ls "$prefix/include")" != qel ]; then
   exit 1
 fi
 compile_alone() {
-  echo "#include <${1#"$2"/}>" | "${CXX:-c++}" -std=c++20 -fsyntax-only -I "$2" -x c++ - ||
+  # The widgets' headers show Qt types, so they need Qt's flags as their users do.
+  local qt_flags=()
+  case "$1" in "$2"/qel/widgets/*) read -ra qt_flags <<<"$(pkg-config --cflags Qt6Widgets)" ;; esac
+  echo "#include <${1#"$2"/}>" |
+    "${CXX:-c++}" -std=c++20 -fsyntax-only -I "$2" "${qt_flags[@]}" -x c++ - ||
     { echo "Installed header $1 does not compile on its own." >&2; return 1; }
 }
 export -f compile_alone
@@ -41,6 +74,7 @@ find "$prefix/include/qel" -name '*.h' -print0 |
 echo "All $(find "$prefix/include" -name '*.h' | wc -l) installed headers compile on their own" \
      "through <qel/...>."
 build_and_run_examples "$prefix" shared
+check_designer_plugin "$prefix/lib" installed
 
 # find_package names a component the package does not have.
 mkdir -p "$scratch/missing-component"
@@ -77,7 +111,8 @@ unset PKG_CONFIG_PATH
 static_build="$scratch/static-build"
 cmake -S . -B "$static_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF \
       -DQEL_BUILD_TESTS=OFF >/dev/null
-cmake --build "$static_build" --target toolkit components component_registration >/dev/null
+cmake --build "$static_build" --target toolkit components widgets component_registration \
+      >/dev/null
 cmake --install "$static_build" --prefix "$scratch/static" --component dev >/dev/null
 build_and_run_examples "$scratch/static" static
 # shellcheck disable=SC2046 # the flags are meant to split into words
@@ -94,6 +129,7 @@ for deb in "$scratch"/debs/*.deb; do
   dpkg-deb -x "$deb" "$root"
 done
 build_and_run_examples "$root/usr" Debian
+check_designer_plugin "$root/usr/lib" Debian
 runtime_deb=$(ls "$scratch"/debs/libqel[0-9]*.deb)
 if ! dpkg-deb -c "$runtime_deb" | grep -q ' \./usr/share/man/man1/gradfill-render\.1'; then
   echo "$(basename "$runtime_deb") does not carry the man page of gradfill-render." >&2

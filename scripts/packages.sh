@@ -5,7 +5,7 @@ set -euo pipefail
 
 QEL_PACKAGES=(
   cmake ninja-build g++ pkg-config dpkg-dev file
-  qt6-base-dev qt6-qpa-plugins libgl-dev libpng-dev
+  qt6-base-dev qt6-qpa-plugins libgl-dev libpng-dev qt6-tools-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick

@@ -10,8 +10,10 @@
 /// QApplication on first use (AttachToolkitToQtApplication), leaving the
 /// program's settings as they are.
 ///
-///   auto panel = std::make_unique<qel::TGradFill>(nullptr);
-///   qel::TQtEmbedding embedding(*hostWidget, *panel); // panel outlives embedding
+/// @code
+/// auto panel = std::make_unique<qel::TGradFill>(nullptr);
+/// qel::TQtEmbedding embedding(*hostWidget, *panel); // panel outlives embedding
+/// @endcode
 ///
 /// This header names Qt's QWidget only by declaration; it needs no Qt header.
 #pragma once

@@ -1,0 +1,163 @@
+// The Designer plugin as Designer and QUiLoader meet it: loaded from its
+// build folder, it lists the three widgets with what the widget box and uic
+// need, and forms naming them load with their properties set.
+#include <QBuffer>
+#include <QColor>
+#include <QDir>
+#include <QFileInfo>
+#include <QMetaProperty>
+#include <QPluginLoader>
+#include <QUiLoader>
+#include <QWidget>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+
+// Failures then show the strings, not their bytes (found by argument lookup).
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace {
+
+const QString kPluginFile = QStringLiteral(QEL_DESIGNER_PLUGIN_FILE);
+const QString kIncludeRoot = QStringLiteral(QEL_STAGED_INCLUDE_DIR);
+
+QList<QDesignerCustomWidgetInterface*> PluginWidgets() {
+    QPluginLoader loader(kPluginFile);
+    auto* collection = qobject_cast<QDesignerCustomWidgetCollectionInterface*>(loader.instance());
+    if (collection == nullptr) {
+        ADD_FAILURE() << "cannot load " << kPluginFile.toStdString() << ": "
+                      << loader.errorString().toStdString();
+        return {};
+    }
+    return collection->customWidgets();
+}
+
+// A loader that sees our plugin only, not whatever the system's Designer
+// folder holds.
+std::unique_ptr<QUiLoader> PluginUiLoader() {
+    auto loader = std::make_unique<QUiLoader>();
+    loader->clearPluginPaths();
+    loader->addPluginPath(QFileInfo(kPluginFile).absolutePath());
+    return loader;
+}
+
+std::unique_ptr<QWidget> LoadForm(QUiLoader& loader, const QByteArray& ui) {
+    QBuffer buffer;
+    buffer.setData(ui);
+    buffer.open(QIODevice::ReadOnly);
+    std::unique_ptr<QWidget> form(loader.load(&buffer));
+    EXPECT_NE(form, nullptr) << loader.errorString().toStdString();
+    return form;
+}
+
+// The name of an enumeration property's value, as a .ui file writes it.
+QString EnumKey(const QObject& object, const char* property) {
+    const QMetaObject& meta = *object.metaObject();
+    const QMetaProperty p = meta.property(meta.indexOfProperty(property));
+    return QString::fromLatin1(p.enumerator().valueToKey(p.read(&object).toInt()));
+}
+
+TEST(DesignerPlugin, ListsTheThreeWidgetsInGroupQelWithIconsAndInstalledIncludes) {
+    const QList<QDesignerCustomWidgetInterface*> widgets = PluginWidgets();
+    QStringList names;
+    for (QDesignerCustomWidgetInterface* widget : widgets) {
+        const QString name = widget->name();
+        names << name;
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_EQ(widget->group(), QStringLiteral("Qel"));
+        EXPECT_FALSE(widget->icon().pixmap(32, 32).isNull());
+        EXPECT_FALSE(widget->toolTip().isEmpty());
+        EXPECT_FALSE(widget->whatsThis().isEmpty());
+        EXPECT_FALSE(widget->isContainer());
+        // Angle brackets make uic write #include <...>; the header must be one
+        // the package installs under that name.
+        const QString include = widget->includeFile();
+        EXPECT_EQ(include, QStringLiteral("<qel/widgets/%1.h>").arg(name));
+        EXPECT_TRUE(QFileInfo::exists(kIncludeRoot + QLatin1Char('/') + include.mid(1).chopped(1)))
+            << include.toStdString();
+
+        widget->initialize(nullptr);
+        EXPECT_TRUE(widget->isInitialized());
+        const std::unique_ptr<QWidget> made(widget->createWidget(nullptr));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(QString::fromLatin1(made->metaObject()->className()), name);
+    }
+    EXPECT_EQ(names, QStringList({QStringLiteral("QelGradientFill"),
+                                  QStringLiteral("QelColorSelector"),
+                                  QStringLiteral("QelNumberEdit")}));
+}
+
+TEST(DesignerPlugin, EachWidgetsStartingFormLoadsAtItsGeometry) {
+    const std::unique_ptr<QUiLoader> loader = PluginUiLoader();
+    for (QDesignerCustomWidgetInterface* widget : PluginWidgets()) {
+        SCOPED_TRACE(widget->name().toStdString());
+        const std::unique_ptr<QWidget> made = LoadForm(*loader, widget->domXml().toUtf8());
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(QString::fromLatin1(made->metaObject()->className()), widget->name());
+        EXPECT_GE(made->width(), 24);
+        EXPECT_GE(made->height(), 20);
+    }
+}
+
+TEST(DesignerPlugin, UiLoaderCreatesTheWidgetsWithTheirPropertiesSet) {
+    const std::unique_ptr<QUiLoader> loader = PluginUiLoader();
+    for (const char* name : {"QelGradientFill", "QelColorSelector", "QelNumberEdit"}) {
+        EXPECT_TRUE(loader->availableWidgets().contains(QLatin1String(name))) << name;
+    }
+
+    const std::unique_ptr<QWidget> form = LoadForm(*loader, R"(<ui version="4.0">
+ <widget class="QWidget" name="form">
+  <layout class="QVBoxLayout" name="column">
+   <item>
+    <widget class="QelGradientFill" name="panel">
+     <property name="fillType"><enum>QelGradientFill::Radial</enum></property>
+     <property name="nrColors"><number>32</number></property>
+     <property name="colorFirst"><color><red>255</red><green>204</green><blue>0</blue></color></property>
+     <property name="gridMode"><enum>Both</enum></property>
+     <property name="frameStyle"><enum>QelGradientFill::Engraved</enum></property>
+    </widget>
+   </item>
+   <item>
+    <widget class="QelColorSelector" name="selector">
+     <property name="numColors"><number>47</number></property>
+     <property name="color"><color><red>0</red><green>128</green><blue>128</blue></color></property>
+    </widget>
+   </item>
+   <item>
+    <widget class="QelNumberEdit" name="number">
+     <property name="inputFormat"><enum>QelNumberEdit::Hex</enum></property>
+     <property name="decimalSeparator"><enum>QelNumberEdit::Comma</enum></property>
+     <property name="rangeLow"><double>0.0</double></property>
+     <property name="rangeHigh"><double>4096.0</double></property>
+    </widget>
+   </item>
+  </layout>
+ </widget>
+</ui>
+)");
+    ASSERT_NE(form, nullptr);
+
+    const auto* panel = form->findChild<QWidget*>(QStringLiteral("panel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(EnumKey(*panel, "fillType"), QStringLiteral("Radial"));
+    EXPECT_EQ(panel->property("nrColors").toInt(), 32);
+    EXPECT_EQ(panel->property("colorFirst").value<QColor>(), QColor(255, 204, 0));
+    EXPECT_EQ(EnumKey(*panel, "gridMode"), QStringLiteral("Both"));
+    EXPECT_EQ(EnumKey(*panel, "frameStyle"), QStringLiteral("Engraved"));
+
+    const auto* selector = form->findChild<QWidget*>(QStringLiteral("selector"));
+    ASSERT_NE(selector, nullptr);
+    EXPECT_EQ(selector->property("numColors").toInt(), 47);
+    EXPECT_EQ(selector->property("color").value<QColor>(), QColor(0, 128, 128));
+
+    const auto* number = form->findChild<QWidget*>(QStringLiteral("number"));
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(EnumKey(*number, "inputFormat"), QStringLiteral("Hex"));
+    EXPECT_EQ(EnumKey(*number, "decimalSeparator"), QStringLiteral("Comma"));
+    EXPECT_EQ(number->property("rangeHigh").toDouble(), 4096.0);
+}
+
+} // namespace
