@@ -169,8 +169,8 @@ class TColSel : public TCustomComboBox {
     void Loaded() override;
     /// Draws entry Index (0-based) into Rect: the swatch 3 pixels in from the
     /// left and 2 from the top and bottom, outlined in black, then the name in
-    /// black on the selector's Color, centred in height. The selection is
-    /// marked only by the toolkit's focus rectangle.
+    /// black on the selector's Color, centred in height (disabled: grey on
+    /// silver). The selection is marked only by the toolkit's focus rectangle.
     void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) override;
     /// Takes the user's pick: selects the slot of the selected item, then
     /// raises OnClick; the toolkit raises OnChange after it.
