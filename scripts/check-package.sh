@@ -6,7 +6,8 @@
 #   as they do against a static build of the libraries;
 # - a program builds with nothing but pkg-config's flags and runs;
 # - `cpack -G DEB` gives the runtime and -dev packages, and examples/ builds
-#   against their contents unpacked into a scratch root;
+#   against their contents unpacked into a scratch root, and the runtime
+#   package carries gradfill-render's man page;
 # - examples/qt-widgets/ (a form from a .ui file, through uic) builds against
 #   each of these and passes its offscreen check, and the Qt Designer plugin,
 #   where the build has one, is installed where Qt looks for Designer plugins
@@ -132,3 +133,9 @@ for deb in "$scratch"/debs/*.deb; do
 done
 build_and_run_examples "$root/usr" Debian
 check_designer_plugin "$root/usr" Debian
+runtime_deb=$(ls "$scratch"/debs/libqel[0-9]*.deb)
+if ! dpkg-deb -c "$runtime_deb" | grep -q ' \./usr/share/man/man1/gradfill-render\.1'; then
+  echo "$(basename "$runtime_deb") does not carry the man page of gradfill-render." >&2
+  exit 1
+fi
+echo "$(basename "$runtime_deb") carries the man page of gradfill-render."

@@ -10,6 +10,7 @@ QEL_PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick
   fonts-liberation2 fontconfig
+  doxygen groff-base
 )
 
 qel_install_missing_packages() {

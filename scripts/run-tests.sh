@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release, sanitizer and fuzzing builds,
 # runs the fuzzers for a bounded time, builds the example against the installed
-# package, and runs the whole test suite in both builds.
+# package, builds the API reference (any Doxygen warning fails it), and runs the
+# whole test suite in both builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -15,6 +16,7 @@ cmake --preset fuzz
 cmake --build --preset fuzz
 
 status=0
+cmake --build --preset release --target docs || status=1
 scripts/run-fuzzers.sh build/fuzz || status=1
 scripts/check-package.sh build/release || status=1
 

@@ -1,7 +1,5 @@
-// The 47 standard colours that a colour selector starts with, in slot order:
-// the twenty plain colours first, then the system colours and the two special
-// values (clDefault, clNone) among them. Each is a toolkit colour constant, so
-// ColorToString gives its identifier.
+/// @file
+/// The 47 standard colours a colour selector starts with (StandardColors).
 #pragma once
 
 #include "toolkit/graphics/Color.h"
@@ -10,6 +8,12 @@
 
 namespace qel {
 
+/// The colours of a TColSel's slots 1 to 47 when it is made, in slot order:
+/// the twenty plain colours first (clBlack, clMaroon, ... clMedGray: what a
+/// selector offers by default), then the system colours in alphabetical order
+/// with the special values clDefault and clNone among them. Each is a toolkit
+/// colour constant, so ColorToString gives its identifier, which is the slot's
+/// name.
 inline constexpr std::array<TColor, 47> StandardColors{
     clBlack,
     clMaroon,

@@ -1,9 +1,10 @@
-// The notations of a numeric field and the conversion of an entry under one,
-// both ways.
-//
-// ConvertNumber is the whole validity test of a numeric field's text, kept free
-// of any control so that it can be tested and fuzzed on its own; EntryText
-// writes a number as an entry that ConvertNumber reads back.
+/// @file
+/// The notations of a numeric field (TInFormat) and the conversion of an entry
+/// under one, both ways.
+///
+/// ConvertNumber is the whole validity test of a numeric field's text, kept
+/// free of any control so that it can be tested and fuzzed on its own;
+/// EntryText writes a number as an entry that ConvertNumber reads back.
 #pragma once
 
 #include <array>
@@ -12,53 +13,56 @@
 
 namespace qel {
 
+/// The notations a TNumIO accepts (TNumIO::SetInputFormat), one byte wide.
 enum TInFormat : std::uint8_t {
-    itExp,      // floating point with optional exponent
-    itFloat,    // floating point without exponent
-    itFixPoint, // like itFloat; the field rewrites it with fixed decimals
-    itInt,      // signed decimal integer
-    itHex,      // hexadecimal, optional leading "$"
-    itOct,      // octal, optional leading "&"
-    itBin,      // binary, optional leading "%"
-    itDynamic,  // by the first character: "$" hex, "%" binary, "&" octal, else itExp
+    itExp,      ///< Floating point with an optional exponent ("1.5e3").
+    itFloat,    ///< Floating point without an exponent.
+    itFixPoint, ///< Like itFloat; the field rewrites each entry with fixed decimals.
+    itInt,      ///< A signed decimal integer.
+    itHex,      ///< Hexadecimal, with an optional leading "$".
+    itOct,      ///< Octal, with an optional leading "&".
+    itBin,      ///< Binary, with an optional leading "%".
+    /// Chosen by the first character: "$" hexadecimal, "%" binary, "&" octal,
+    /// anything else itExp.
+    itDynamic,
 };
-// The values' names in a stored layout (toolkit/streaming/EnumNames.h).
+/// The names of the notations in a stored layout, in the order of the values.
 constexpr std::array<const char*, 8> EnumNamesOf(TInFormat) {
     return {"itExp", "itFloat", "itFixPoint", "itInt", "itHex", "itOct", "itBin", "itDynamic"};
 }
 
-// Converts text under format, with the ScanFloat separator mode sepMode.
-// Returns true when the text is a valid entry: leading blanks are ignored, no
-// other blank is allowed, a text of blanks only is 0, and the scanner must
-// consume everything. Returns false with value untouched for an empty text and
-// for a format outside TInFormat; otherwise value receives what was read.
+/// Converts text under format, with the ScanFloat separator mode sepMode.
+/// Returns true when the text is a valid entry: leading blanks are ignored, no
+/// other blank is allowed, a text of blanks only is 0, and the scanner must
+/// consume everything. Returns false with value untouched for an empty text
+/// and for a format outside TInFormat; otherwise value receives what was read.
 bool ConvertNumber(const std::string& text, TInFormat format, int sepMode, double& value);
 
-// The fixed-point form of value: FormatNum with `decimals` decimals, the comma
-// standing for the point in SepComma.
+/// The fixed-point form of value: FormatNum with `decimals` decimals, the
+/// comma standing for the point in SepComma.
 std::string FixPointText(double value, int decimals, int sepMode);
 
-// Writes value as an entry of format with the separator of sepMode that
-// ConvertNumber reads back as the value: in its shortest form or, where the
-// field's reading of that form would land on the neighbouring double, with
-// more digits.
-//
-// - itInt, itHex, itOct, itBin: integers of the signed 32-bit range, in upper
-//   case and without a prefix; hexadecimal, octal and binary write a negative
-//   value as its 32-bit two's complement, which reads back as that value
-//   ("FFFFFFFF" for -1).
-// - itFloat: decimals without an exponent; itExp and itDynamic: with an
-//   exponent where that is shorter. The value is taken at the precision of
-//   the field (the nearest double) and must lie within +-MaxNumValue.
-// - itFixPoint: FixPointText of the value (the nearest double) with
-//   fixPointDecimals decimals, which is what the field would show for it;
-//   magnitudes of 1E36 and more have no such text.
-//
-// A zero is written without its sign. Returns false with text untouched when
-// the notation cannot hold the value: not finite, a fraction or a value
-// outside the 32-bit range in an integer notation, beyond MaxNumValue, a
-// fraction under a separator mode that accepts no separator, or a notation
-// outside TInFormat.
+/// Writes value as an entry of format with the separator of sepMode that
+/// ConvertNumber reads back as the value: in its shortest form or, where the
+/// field's reading of that form would land on the neighbouring double, with
+/// more digits.
+///
+/// - itInt, itHex, itOct, itBin: integers of the signed 32-bit range, in upper
+///   case and without a prefix; hexadecimal, octal and binary write a negative
+///   value as its 32-bit two's complement, which reads back as that value
+///   ("FFFFFFFF" for -1).
+/// - itFloat: decimals without an exponent; itExp and itDynamic: with an
+///   exponent where that is shorter. The value is taken at the precision of
+///   the field (the nearest double) and must lie within +-MaxNumValue.
+/// - itFixPoint: FixPointText of the value (the nearest double) with
+///   fixPointDecimals decimals, which is what the field would show for it;
+///   magnitudes of 1E36 and more have no such text.
+///
+/// A zero is written without its sign. Returns false with text untouched when
+/// the notation cannot hold the value: not finite, a fraction or a value
+/// outside the 32-bit range in an integer notation, beyond MaxNumValue, a
+/// fraction under a separator mode that accepts no separator, or a notation
+/// outside TInFormat.
 bool EntryText(long double value, TInFormat format, int sepMode, int fixPointDecimals,
                std::string& text);
 
