@@ -13,6 +13,8 @@
 /// A drop-down list of colours, each entry a swatch followed by the colour's
 /// name.
 ///
+/// @image html colour-selector.png "Two selectors with their swatches and names"
+///
 /// Unlike a TColSel made in code, the list is filled as soon as the widget
 /// exists: it offers the first numColors (20) standard colours, black selected.
 /// Colours read as plain RGB: a system colour of the list (clBtnFace, ...)

@@ -15,6 +15,8 @@
 /// A panel filled with a banded gradient between two colours, with an optional
 /// grid and frame.
 ///
+/// @image html fill-radial.png "fillType Radial"
+///
 /// The properties are those of TGradFill, setting one repaints the panel;
 /// setting a property to the value it has does nothing. Colours are plain RGB:
 /// a colour's alpha is ignored (the panel draws opaque pixels) and an invalid

@@ -13,6 +13,8 @@
 /// A one-line field that accepts only numbers in a chosen notation, with a
 /// chosen decimal separator and within a range.
 ///
+/// @image html numeric-field.png "A field for whole numbers"
+///
 /// After every change of its text, typed or set, the field validates it: a
 /// text that denotes a number within rangeLow to rangeHigh, or 0, is accepted
 /// and reported by valueChanged() and textChanged(); any other text is
