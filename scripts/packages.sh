@@ -3,13 +3,21 @@
 # Sourced by the two set-up commands; safe to run again and again.
 set -euo pipefail
 
+# What building and starting the demo needs.
 QEL_PACKAGES=(
-  cmake ninja-build g++ pkg-config dpkg-dev file
-  qt6-base-dev qt6-qpa-plugins libgl-dev libpng-dev qt6-tools-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
-  clang libclang-rt-14-dev
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-qpa-plugins libgl-dev libpng-dev
   xvfb xauth x11-utils imagemagick
   fonts-liberation2 fontconfig
+)
+
+# What the whole test command needs besides: the test and benchmark
+# libraries, clang for the fuzzers, the Designer plugin's Qt tools, the
+# package check's Debian tools and the reference documentation's.
+QEL_TEST_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
+  clang libclang-rt-14-dev
+  qt6-tools-dev dpkg-dev file
   doxygen groff-base
 )
 

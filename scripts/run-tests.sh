@@ -6,6 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
+QEL_PACKAGES+=("${QEL_TEST_PACKAGES[@]}")
 qel_install_missing_packages
 
 cmake --preset release
@@ -23,6 +24,6 @@ scripts/check-package.sh build/release || status=1
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --preset release -j "$(nproc)" || status=1
-ctest --preset sanitize -j "$(nproc)" || status=1
+ctest --preset release --no-tests=error -j "$(nproc)" || status=1
+ctest --preset sanitize --no-tests=error -j "$(nproc)" || status=1
 exit $status
