@@ -91,9 +91,15 @@ void TNumIO::SetFixPointDecPlaces(int value) {
     fixPointDecPlaces_ = std::clamp(value, 1, 8);
 }
 
+// A stored layout holds the two ends one after the other, and either order
+// can make the swap rule lose one of them; read, they wait for Loaded.
 void TNumIO::SetRangeLow(double value) {
     if (std::isnan(value))
         return;
+    if (GetComponentState().Contains(csLoading)) {
+        rangeLow_ = value;
+        return;
+    }
     if (value < rangeHigh_) {
         rangeLow_ = value;
     } else {
@@ -106,6 +112,10 @@ void TNumIO::SetRangeLow(double value) {
 void TNumIO::SetRangeHigh(double value) {
     if (std::isnan(value))
         return;
+    if (GetComponentState().Contains(csLoading)) {
+        rangeHigh_ = value;
+        return;
+    }
     if (value > rangeLow_) {
         rangeHigh_ = value;
     } else {
@@ -121,6 +131,11 @@ void TNumIO::SetRange(double low, double high) {
     rangeLow_ = std::min(low, high);
     rangeHigh_ = std::max(low, high);
     Revalidate();
+}
+
+void TNumIO::Loaded() {
+    TCustomEdit::Loaded();
+    SetRange(rangeLow_, rangeHigh_);
 }
 
 std::optional<TAccessibleValue> TNumIO::GetAccessibleValue() const {

@@ -118,7 +118,9 @@ class TNumIO : public TCustomEdit {
     /// (with the range 0 to 10, setting 20 gives 10 to 20). Every write, even
     /// of the present value, empties the last valid text and validates the
     /// text shown at once, so a text outside the new range is replaced by the
-    /// empty text. NaN is ignored.
+    /// empty text. NaN is ignored. While a stored layout is read, the value is
+    /// kept as read and Loaded puts the two ends in order, so a stored range
+    /// comes back as it was written, negative ones too.
     ///@{
     double GetRangeLow() const { return rangeLow_; }
     void SetRangeLow(double value);
@@ -128,7 +130,8 @@ class TNumIO : public TCustomEdit {
     /// RangeHigh; any other value swaps places: the old RangeLow becomes
     /// RangeHigh and the value RangeLow (with the range 0 to 10, setting -5
     /// gives -5 to 0). Every write empties the last valid text and validates
-    /// the text shown, as SetRangeLow does. NaN is ignored.
+    /// the text shown, as SetRangeLow does. NaN is ignored; while a stored
+    /// layout is read, the value is kept as read, as SetRangeLow says.
     ///@{
     double GetRangeHigh() const { return rangeHigh_; }
     void SetRangeHigh(double value);
@@ -169,6 +172,9 @@ class TNumIO : public TCustomEdit {
     void Change() override;
 
   protected:
+    /// Puts the range read from a stored layout in order (as SetRange does)
+    /// and validates the text against it.
+    void Loaded() override;
     /// Into another TNumIO of this field's class (or TNumIO itself), through
     /// its Assign; otherwise the toolkit's rules.
     void AssignTo(TPersistent* Dest) override;

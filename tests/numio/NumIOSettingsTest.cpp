@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace qel {
 namespace {
@@ -211,6 +212,44 @@ TEST(NumIOLayout, LoadsThroughTheSettersAndWritesBackTheSameText) {
     const std::string block =
         std::string(StoredField).substr(std::string(StoredField).find("  object"));
     EXPECT_NE(written.find(block), std::string::npos) << written;
+}
+
+// The writer stores RangeHigh before RangeLow; read back through the swap
+// rule one at a time, a range below zero used to lose its high end.
+TEST(NumIOLayout, EveryStoredRangeReadsBackAsWritten) {
+    const std::pair<double, double> ranges[] = {
+        {-10, -5}, {1, 255}, {-3, 7}, {-1.7E308, 256}, {4, 4}, {-2.5, -2.5}};
+    for (const auto& [low, high] : ranges) {
+        TForm saved(nullptr);
+        saved.SetName("Host");
+        auto* field = new TNumIO(&saved);
+        field->SetName("Field");
+        field->SetParent(&saved);
+        field->SetRange(low, high);
+        const std::string text = WriteLayout(saved);
+
+        TForm loaded(nullptr);
+        ReadLayout(loaded, text);
+        auto* read = dynamic_cast<TNumIO*>(loaded.FindComponent("Field"));
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->GetRangeLow(), low) << text;
+        EXPECT_EQ(read->GetRangeHigh(), high) << text;
+    }
+}
+
+TEST(NumIOLayout, AStoredRangeGivenUpsideDownIsPutInOrder) {
+    TForm host(nullptr);
+    ReadLayout(host, R"(object Host: TForm
+  object Field: TNumIO
+    RangeHigh = -20.0
+    RangeLow = 30.0
+  end
+end
+)");
+    auto* field = dynamic_cast<TNumIO*>(host.FindComponent("Field"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetRangeLow(), -20);
+    EXPECT_EQ(field->GetRangeHigh(), 30);
 }
 
 } // namespace
