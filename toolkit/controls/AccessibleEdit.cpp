@@ -25,9 +25,14 @@ class TAccessibleEdit final : public QAccessibleWidget,
     TAccessibleEdit(QLineEdit* line, TWinControl& control)
         : QAccessibleWidget(line, QAccessible::EditableText), control_(&control) {}
 
+    // The name and description are the control's as they are now, so a host
+    // renamed after the edit was shown reads by its new name.
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Value)
             return Line()->text();
+        if (Live() && (t == QAccessible::Name || t == QAccessible::Description))
+            return ToQString(t == QAccessible::Name ? control_->AccessibleNameText()
+                                                    : control_->AccessibleDescriptionText());
         return QAccessibleWidget::text(t);
     }
     void setText(QAccessible::Text t, const QString& text) override {
@@ -40,7 +45,7 @@ class TAccessibleEdit final : public QAccessibleWidget,
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
     relations(QAccessible::Relation match) const override {
         auto found = QAccessibleWidget::relations(match);
-        if (!(match & QAccessible::Label) || !isValid() || ControlOfWidget(widget()) != control_)
+        if (!(match & QAccessible::Label) || !Live())
             return found;
         if (TWinControl* host = control_->GetParent())
             for (int i = 0; i < host->GetControlCount(); ++i)
@@ -132,8 +137,10 @@ class TAccessibleEdit final : public QAccessibleWidget,
 
   private:
     QLineEdit* Line() const { return static_cast<QLineEdit*>(widget()); }
+    // The widget still stands for the control (not so while it is destroyed).
+    bool Live() const { return isValid() && ControlOfWidget(widget()) == control_; }
     std::optional<TAccessibleValue> Value() const {
-        if (!isValid() || ControlOfWidget(widget()) != control_)
+        if (!Live())
             return std::nullopt;
         return control_->GetAccessibleValue();
     }

@@ -107,13 +107,21 @@ std::string TControl::AccessibleNameText() const {
     for (const TLabel* label : namingLabels_)
         if (std::string caption = label->DescribeForAccessibility(); !caption.empty())
             return caption;
+    if (hostName_)
+        if (std::string host = hostName_(); !host.empty())
+            return host;
     if (std::string shown = DescribeForAccessibility(); !shown.empty())
         return shown;
     return dynamic_cast<const TWinControl*>(this) ? std::string() : hint_;
 }
 
 std::string TControl::AccessibleDescriptionText() const {
-    return accessibleDescription_.empty() ? hint_ : accessibleDescription_;
+    if (!accessibleDescription_.empty())
+        return accessibleDescription_;
+    if (std::string shown = DescribeForAccessibility();
+        !shown.empty() && shown != AccessibleNameText())
+        return shown;
+    return hint_;
 }
 
 void TControl::SetShowHint(bool value) {

@@ -20,10 +20,8 @@
 /// On... events.
 ///
 /// Assistive technology (screen readers) reads every control, windowed or not,
-/// by an accessible name and description: the stored AccessibleName and
-/// AccessibleDescription when given, else the caption of a label whose
-/// FocusControl the control is, else what the control shows in words
-/// (DescribeForAccessibility, which a graphic control overrides), else its Hint.
+/// by an accessible name and description (AccessibleNameText and
+/// AccessibleDescriptionText say in which order they are looked for).
 #pragma once
 
 #include "toolkit/controls/Component.h"
@@ -252,7 +250,7 @@ class TControl : public TComponent {
 
     /// The name screen readers read for the control; empty by default.
     ///
-    /// Empty leaves the name to the rules at the top of this file. Setting it
+    /// Empty leaves the name to the rules of AccessibleNameText. Setting it
     /// tells assistive technology.
     ///@{
     const std::string& GetAccessibleName() const { return accessibleName_; }
@@ -260,19 +258,27 @@ class TControl : public TComponent {
     ///@}
     /// The description screen readers read after the name; empty by default.
     ///
-    /// Empty makes the Hint the description. Setting it tells assistive
-    /// technology.
+    /// Empty leaves the description to the rules of AccessibleDescriptionText.
+    /// Setting it tells assistive technology.
     ///@{
     const std::string& GetAccessibleDescription() const { return accessibleDescription_; }
     void SetAccessibleDescription(const std::string& value);
     ///@}
     /// The name assistive technology reads: AccessibleName, else the caption of
-    /// a label naming the control, else DescribeForAccessibility, else the Hint.
+    /// a label naming the control, else the name the Qt program gives the
+    /// widget hosting the control through a TQtEmbedding, else
+    /// DescribeForAccessibility, else the Hint.
     ///
-    /// For a windowed control the Hint is left out, and an empty result leaves
-    /// the name to its native widget (a button's caption, say).
+    /// The host's name is the one Qt computes for it at the time of asking:
+    /// its accessibleName, else the text of a QLabel whose buddy it is, without
+    /// the '&'. For a windowed control the Hint is left out, and an empty result
+    /// leaves the name to its native widget (a button's caption, say).
     std::string AccessibleNameText() const;
-    /// The description assistive technology reads: AccessibleDescription, else the Hint.
+    /// The description assistive technology reads: AccessibleDescription, else
+    /// DescribeForAccessibility when that is not already the name, else the Hint.
+    ///
+    /// So a panel named by its host or its AccessibleName still tells its
+    /// picture.
     std::string AccessibleDescriptionText() const;
     /// What the control shows, in words, for a screen reader when no name is
     /// given: a label's caption, a panel's picture. Empty by default.
@@ -412,6 +418,7 @@ class TControl : public TComponent {
   private:
     friend class TWinControl;
     friend class TLabel;
+    friend class TQtEmbedding;
 
     TWinControl* parent_ = nullptr;
     int left_ = 0;
@@ -426,6 +433,7 @@ class TControl : public TComponent {
     std::string accessibleName_;
     std::string accessibleDescription_;
     std::vector<TLabel*> namingLabels_; // labels whose FocusControl this is
+    std::function<std::string()> hostName_; // set while hosted by a TQtEmbedding
     bool showHint_ = false;
     bool parentShowHint_ = true;
     TColor color_ = clBtnFace;

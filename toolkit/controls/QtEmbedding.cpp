@@ -1,14 +1,17 @@
 #include "toolkit/controls/QtEmbedding.h"
 
+#include "toolkit/controls/Accessibility.h"
 #include "toolkit/controls/Application.h"
 #include "toolkit/controls/WidgetImpl.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 namespace qel {
 
@@ -34,23 +37,39 @@ void AttachToolkitToQtApplication() {
     qAddPostRoutine(&DestroyAttachedApplication);
 }
 
-// Follows the host's size on behalf of the embedding.
+// The host's name as Qt gives it to assistive technology: its accessibleName,
+// else its buddy label's text (or a window's title). Asked afresh each time,
+// since the program may rename the host or relabel it at any moment.
+std::string HostAccessibleName(const QPointer<QWidget>& host) {
+    QAccessibleInterface* iface = host ? QAccessible::queryAccessibleInterface(host) : nullptr;
+    return iface ? FromQString(iface->text(QAccessible::Name)) : std::string();
+}
+
+// Follows the host's size on behalf of the embedding, and hands a windowed
+// control's name to its native widget again when it takes the focus: that is
+// when screen readers read it, and the host's name may have changed since.
 class TEmbeddingFilter final : public QObject {
   public:
-    TEmbeddingFilter(QWidget& host, std::function<void()> fit)
-        : QObject(&host), fit_(std::move(fit)) {
+    TEmbeddingFilter(QWidget& host, std::function<void()> fit, TWinControl* windowed)
+        : QObject(&host), fit_(std::move(fit)), windowed_(windowed) {
         host.installEventFilter(this);
+        if (windowed_)
+            WidgetOf(*windowed_)->installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == parent() && event->type() == QEvent::Resize)
             Dispatch(fit_);
+        else if (windowed_ && event->type() == QEvent::FocusIn &&
+                 watched == WidgetOf(*windowed_))
+            Dispatch([this] { UpdateAccessibleText(*windowed_); });
         return false;
     }
 
   private:
     std::function<void()> fit_;
+    TWinControl* windowed_;
 };
 
 struct TQtEmbedding::TState {
@@ -92,13 +111,20 @@ TQtEmbedding::TQtEmbedding(QWidget& host, TControl& control) {
     w->setParent(&host);
     if (windowed)
         host.setFocusProxy(w);
+    control.hostName_ = [host = state_->host] { return HostAccessibleName(host); };
+    if (windowed)
+        UpdateAccessibleText(*windowed);
     state_->Fit();
     w->show();
-    state_->filter = new TEmbeddingFilter(host, [state = state_.get()] { state->Fit(); });
+    state_->filter =
+        new TEmbeddingFilter(host, [state = state_.get()] { state->Fit(); }, windowed);
 }
 
 TQtEmbedding::~TQtEmbedding() {
     delete state_->filter.data();
+    state_->control.hostName_ = nullptr;
+    if (!state_->container)
+        UpdateAccessibleText(static_cast<TWinControl&>(state_->control));
     if (state_->host && state_->host->focusProxy() == state_->widget)
         state_->host->setFocusProxy(nullptr);
     if (state_->container)
