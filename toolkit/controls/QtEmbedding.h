@@ -42,6 +42,9 @@ void AttachToolkitToQtApplication();
 /// (a host widget that holds its embedding as a member). While it lives, every
 /// resize of the host sets the control's bounds to (0, 0, host width, host
 /// height), and the host's keyboard focus goes to a windowed control's widget.
+/// Screen readers hear the control by the name the program gives the host
+/// (setAccessibleName, or a QLabel whose buddy the host is) unless the control
+/// has a name of its own; TControl::AccessibleNameText gives the order.
 /// Destroying the embedding takes the control's widget back out of the host,
 /// hidden, so the host's destruction never deletes it.
 class TQtEmbedding {
