@@ -37,6 +37,8 @@ void AttachToolkitToQtApplication() {
     qAddPostRoutine(&DestroyAttachedApplication);
 }
 
+namespace {
+
 // The host's name as Qt gives it to assistive technology: its accessibleName,
 // else its buddy label's text (or a window's title). Asked afresh each time,
 // since the program may rename the host or relabel it at any moment.
@@ -71,6 +73,8 @@ class TEmbeddingFilter final : public QObject {
     std::function<void()> fit_;
     TWinControl* windowed_;
 };
+
+} // namespace
 
 struct TQtEmbedding::TState {
     QPointer<QWidget> host;
