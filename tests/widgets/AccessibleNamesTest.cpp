@@ -9,6 +9,8 @@
 #include "toolkit/controls/Edit.h"
 #include "toolkit/controls/QtEmbedding.h"
 
+#include "AccessibleSearch.h"
+
 #include <QAccessible>
 #include <QComboBox>
 #include <QFormLayout>
@@ -26,17 +28,6 @@ namespace {
 
 std::string Name(QAccessibleInterface* iface) {
     return iface ? iface->text(QAccessible::Name).toStdString() : "<none>";
-}
-
-QAccessibleInterface* FindRole(QAccessibleInterface* from, QAccessible::Role role) {
-    if (!from)
-        return nullptr;
-    if (from->role() == role)
-        return from;
-    for (int i = 0; i < from->childCount(); ++i)
-        if (QAccessibleInterface* found = FindRole(from->child(i), role))
-            return found;
-    return nullptr;
 }
 
 // A form as Designer lays one out: each widget in a row behind its buddy label.

@@ -2,6 +2,7 @@
 // gives it, its repaints, and what a screen reader reads of it.
 #include "widgets/QelGradientFill.h"
 
+#include "AccessibleSearch.h"
 #include "WidgetPixels.h"
 
 #include <QAccessible>
@@ -94,17 +95,6 @@ TEST(GradientWidget, HintsAndAnEmptyGrab) {
 }
 
 // The panel reads as an image named by its picture, below the widget.
-QAccessibleInterface* FindRole(QAccessibleInterface* from, QAccessible::Role role) {
-    if (!from)
-        return nullptr;
-    if (from->role() == role)
-        return from;
-    for (int i = 0; i < from->childCount(); ++i)
-        if (QAccessibleInterface* found = FindRole(from->child(i), role))
-            return found;
-    return nullptr;
-}
-
 TEST_F(GradientWindow, AScreenReaderReadsThePictureAndItsChanges) {
     QAccessibleInterface* image =
         FindRole(QAccessible::queryAccessibleInterface(panel), QAccessible::Graphic);
