@@ -7,10 +7,11 @@
 #include "toolkit/controls/RadioGroup.h"
 #include "toolkit/controls/testing/WidgetAccess.h"
 
+#include "tests/controls/host/HostSettings.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QPalette>
-#include <QStringList>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -25,42 +26,6 @@
 
 namespace qel::test {
 namespace {
-
-// What a host program may have chosen for its whole process.
-struct HostSettings {
-    bool quitOnLastWindowClosed;
-    QString applicationName;
-    QStyle* style;
-    QString styleName;
-    QPalette palette;
-    QFont font;
-    QStringList substitutes; // of the faces the toolkit's fonts ask for
-
-    static HostSettings Read() {
-        QStringList substitutes;
-        for (const char* face : {"MS Sans Serif", "Arial", "Times New Roman", "Courier New"})
-            substitutes << QString(face) + ": " + QFont::substitutes(face).join(", ");
-        return {QApplication::quitOnLastWindowClosed(),
-                QCoreApplication::applicationName(),
-                QApplication::style(),
-                QApplication::style()->name(),
-                QApplication::palette(),
-                QApplication::font(),
-                substitutes};
-    }
-};
-
-void ExpectUnchanged(const HostSettings& before) {
-    const HostSettings now = HostSettings::Read();
-    EXPECT_EQ(now.quitOnLastWindowClosed, before.quitOnLastWindowClosed);
-    EXPECT_EQ(now.applicationName.toStdString(), before.applicationName.toStdString());
-    EXPECT_EQ(now.style, before.style);
-    EXPECT_EQ(now.styleName.toStdString(), before.styleName.toStdString());
-    EXPECT_TRUE(now.palette == before.palette) << "the program's palette changed";
-    EXPECT_EQ(now.font.toString().toStdString(), before.font.toString().toStdString());
-    EXPECT_EQ(now.substitutes.join("; ").toStdString(),
-              before.substitutes.join("; ").toStdString());
-}
 
 enum class InitializeForm { WithoutCommandLine, WithCommandLine };
 

@@ -6,12 +6,11 @@
 
 #include "toolkit/controls/Application.h"
 
+#include "tests/controls/host/HostSettings.h"
+
 #include <QApplication>
 #include <QComboBox>
-#include <QFont>
 #include <QLineEdit>
-#include <QPalette>
-#include <QStyle>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,23 +22,8 @@
 
 namespace {
 
-// What a host program may have chosen for its whole process.
-struct HostSettings {
-    bool quitOnLastWindowClosed;
-    QString applicationName;
-    QString organizationName;
-    QString applicationDisplayName;
-    QString styleName;
-    QPalette palette;
-    QFont font;
-
-    static HostSettings Read() {
-        return {QApplication::quitOnLastWindowClosed(), QCoreApplication::applicationName(),
-                QCoreApplication::organizationName(),   QGuiApplication::applicationDisplayName(),
-                QApplication::style()->name(),          QApplication::palette(),
-                QApplication::font()};
-    }
-};
+using qel::test::ExpectUnchanged;
+using qel::test::HostSettings;
 
 TEST(HostProgram, TheWidgetsLeaveTheProgramsSettingsAndQuitPolicyAlone) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
@@ -77,15 +61,7 @@ TEST(HostProgram, TheWidgetsLeaveTheProgramsSettingsAndQuitPolicyAlone) {
         panel->setFillType(QelGradientFill::Radial);
         QApplication::processEvents();
 
-        const HostSettings now = HostSettings::Read();
-        EXPECT_EQ(now.quitOnLastWindowClosed, before.quitOnLastWindowClosed);
-        EXPECT_EQ(now.applicationName.toStdString(), before.applicationName.toStdString());
-        EXPECT_EQ(now.organizationName.toStdString(), before.organizationName.toStdString());
-        EXPECT_EQ(now.applicationDisplayName.toStdString(),
-                  before.applicationDisplayName.toStdString());
-        EXPECT_EQ(now.styleName.toStdString(), before.styleName.toStdString());
-        EXPECT_TRUE(now.palette == before.palette) << "the program's palette changed";
-        EXPECT_EQ(now.font.toString().toStdString(), before.font.toString().toStdString());
+        ExpectUnchanged(before);
 
         // Closing the last window still ends the program's loop.
         QTimer::singleShot(0, &window, [&window] { window.close(); });
