@@ -28,19 +28,10 @@ TEllipseRows::TEllipseRows(std::int64_t left, std::int64_t top, std::int64_t rig
 TRowExtent TEllipseRows::RowSlow(std::int64_t y) {
     if (w_ == 0 || h_ == 0 || y < top_ || y >= bottom_)
         return {};
-    const std::int64_t signedY = 2 * (y - top_) + 1 - std::int64_t(h_);
-    const auto yy = std::uint64_t(signedY < 0 ? -signedY : signedY);
     const auto rule =
-        raster::TEllipseRowRule<UInt128>::ForRow(UInt128(w_) * w_, UInt128(h_) * h_, yy);
-    // Rows one or two apart are stepped to; any other row is computed afresh.
-    if (started_ && y - lastY_ <= 2 && lastY_ - y <= 2) {
-        const auto fits = [&](std::int64_t x) { return rule.Covers(UInt128(x)); };
-        std::int64_t x = x_ < 0 ? parity_ - 2 : x_;
-        while (fits(x + 2))
-            x += 2;
-        while (x >= 0 && !fits(x))
-            x -= 2;
-        x_ = x;
+        raster::TEllipseRowRule<UInt128>::ForRow(UInt128(w_) * w_, UInt128(h_) * h_, AbsY(y));
+    if (NearLastRow(y)) {
+        StepEdge(rule);
     } else {
         x_ = std::int64_t(ISqrt(std::uint64_t(rule.bound / rule.hh)));
         if ((x_ & 1) != parity_)

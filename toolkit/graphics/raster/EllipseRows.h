@@ -31,7 +31,7 @@ class TEllipseRows {
 
     // The shape's pixels on row y (empty outside the box).
     TRowExtent Row(std::int64_t y) {
-        if (small_ && started_ && y - lastY_ <= 2 && lastY_ - y <= 2 && y >= top_ && y < bottom_)
+        if (small_ && NearLastRow(y) && y >= top_ && y < bottom_)
             return StepSmall(y);
         return RowSlow(y);
     }
@@ -42,19 +42,31 @@ class TEllipseRows {
     // Boxes under 2^15 pixels each way do this in 64 bits, inline.
     TRowExtent StepSmall(std::int64_t y) {
         lastY_ = y;
+        StepEdge(raster::TEllipseRowRule<std::uint64_t>::ForRow(ww_, hh_, AbsY(y)));
+        return Extent();
+    }
+    TRowExtent RowSlow(std::int64_t y);
+    // Rows one or two from the last one are stepped to; any other row is
+    // computed afresh.
+    bool NearLastRow(std::int64_t y) const {
+        return started_ && y - lastY_ <= 2 && lastY_ - y <= 2;
+    }
+    // |Y| of row y.
+    std::uint64_t AbsY(std::int64_t y) const {
         const std::int64_t Y = 2 * (y - top_) + 1 - std::int64_t(h_);
-        const auto rule =
-            raster::TEllipseRowRule<std::uint64_t>::ForRow(ww_, hh_, std::uint64_t(Y < 0 ? -Y : Y));
-        const auto fits = [&](std::int64_t x) { return rule.Covers(std::uint64_t(x)); };
+        return std::uint64_t(Y < 0 ? -Y : Y);
+    }
+    // Moves the half-width from the last row's to this row's, whose rule is
+    // given, two half-pixels at a time.
+    template <class Wide> void StepEdge(const raster::TEllipseRowRule<Wide>& rule) {
+        const auto fits = [&](std::int64_t x) { return rule.Covers(Wide(x)); };
         std::int64_t x = x_ < 0 ? parity_ - 2 : x_;
         while (fits(x + 2))
             x += 2;
         while (x >= 0 && !fits(x))
             x -= 2;
         x_ = x;
-        return Extent();
     }
-    TRowExtent RowSlow(std::int64_t y);
     TRowExtent Extent() const {
         if (x_ < 0)
             return {};
