@@ -48,6 +48,13 @@ std::string RadioItemsLayout(int count) {
     return text + "    )\n  end\nend\n";
 }
 
+// Sizes doubling from 1000, then the reader's limit, for the complexity fit.
+template <int Limit> void DoublingUpTo(benchmark::internal::Benchmark* b) {
+    for (int n = 1000; n <= 8000; n *= 2)
+        b->Arg(n);
+    b->Arg(Limit)->Unit(benchmark::kMillisecond)->Complexity();
+}
+
 void ReadAndDestroy(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
         TForm form(nullptr);
@@ -61,14 +68,7 @@ void ReadAndDestroy(benchmark::State& state, const std::string& text) {
 void BM_ReadLabels(benchmark::State& state) {
     ReadAndDestroy(state, LabelsLayout(int(state.range(0))));
 }
-BENCHMARK(BM_ReadLabels)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Arg(MaxLayoutComponents)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_ReadLabels)->Apply(DoublingUpTo<MaxLayoutComponents>);
 
 void BM_WriteLabels(benchmark::State& state) {
     TForm form(nullptr);
@@ -77,38 +77,17 @@ void BM_WriteLabels(benchmark::State& state) {
         benchmark::DoNotOptimize(WriteLayout(form));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_WriteLabels)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Arg(MaxLayoutComponents)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_WriteLabels)->Apply(DoublingUpTo<MaxLayoutComponents>);
 
 void BM_ReadButtons(benchmark::State& state) {
     ReadAndDestroy(state, ButtonsLayout(int(state.range(0))));
 }
-BENCHMARK(BM_ReadButtons)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Arg(MaxLayoutComponents)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_ReadButtons)->Apply(DoublingUpTo<MaxLayoutComponents>);
 
 void BM_ReadRadioItems(benchmark::State& state) {
     ReadAndDestroy(state, RadioItemsLayout(int(state.range(0))));
 }
-BENCHMARK(BM_ReadRadioItems)
-    ->Arg(1000)
-    ->Arg(2000)
-    ->Arg(4000)
-    ->Arg(8000)
-    ->Arg(MaxLayoutListItems)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity();
+BENCHMARK(BM_ReadRadioItems)->Apply(DoublingUpTo<MaxLayoutListItems>);
 
 } // namespace
 
