@@ -4,6 +4,7 @@
 
 #include "AccessibleSearch.h"
 #include "WidgetPixels.h"
+#include "tests/gradient/GradientTestSupport.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -63,7 +64,7 @@ TEST_F(GradientWindow, ALayoutResizeRepaintsThePanelAtItsNewSize) {
         window.resize(size);
         QApplication::processEvents();
         ASSERT_EQ(panel->size(), size);
-        const auto want = PanelPicture(size.width(), size.height(), Radial);
+        const auto want = Render(size.width(), size.height(), Radial);
         // What the paint cycle left first: reading the picture sizes the panel.
         EXPECT_EQ(FirstDifference(Shown(), *want), "") << size.width();
         EXPECT_EQ(FirstDifference(panel->grab().toImage(), *want), "") << size.width();
@@ -80,7 +81,7 @@ TEST_F(GradientWindow, APropertySetRepaintsTheWindowInTheNextPaintCycle) {
     Shown();
     panel->setFillType(QelGradientFill::Vertical);
     panel->setColorFlipped(true);
-    EXPECT_EQ(FirstDifference(Shown(), *PanelPicture(180, 140, vertical)), "");
+    EXPECT_EQ(FirstDifference(Shown(), *Render(180, 140, vertical)), "");
 }
 
 TEST(GradientWidget, HintsAndAnEmptyGrab) {
@@ -89,7 +90,7 @@ TEST(GradientWidget, HintsAndAnEmptyGrab) {
     EXPECT_EQ(panel.minimumSizeHint(), QSize(4, 4));
     // Hidden, the widget has its size before it hears of it.
     panel.resize(40, 30);
-    EXPECT_EQ(FirstDifference(panel.grabGradient(), *PanelPicture(40, 30, [](TGradFill&) {})), "");
+    EXPECT_EQ(FirstDifference(panel.grabGradient(), *Render(40, 30, [](TGradFill&) {})), "");
     panel.resize(0, 10);
     EXPECT_TRUE(panel.grabGradient().isNull());
 }

@@ -1,30 +1,14 @@
-// Shared by the widget tests: the panel's own drawing at a size, and the first
-// pixel where an image differs from it.
+// Shared by the widget tests: where an image first differs from a bitmap.
 #pragma once
 
-#include "components/gradient/Qel_gradfl.h"
 #include "toolkit/graphics/Bitmap.h"
 
 #include <QImage>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 namespace qel::test {
-
-// What a TGradFill set up by `setup` draws at width x height.
-template <class Setup>
-std::unique_ptr<TBitmap> PanelPicture(int width, int height, Setup setup) {
-    TGradFill panel(nullptr);
-    setup(panel);
-    panel.SetBounds(0, 0, width, height);
-    auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetWidth(width);
-    bitmap->SetHeight(height);
-    panel.DrawGradient(*bitmap);
-    return bitmap;
-}
 
 // Empty when image shows exactly bitmap's pixels; else where and how not.
 inline std::string FirstDifference(const QImage& image, const TBitmap& bitmap) {
