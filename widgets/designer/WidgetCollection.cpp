@@ -25,12 +25,13 @@ QString DomXml(const QString& className, const QString& objectName, int width, i
         .arg(height);
 }
 
+// Each widget's header is named after its class.
 template <typename Widget>
-WidgetDescription Describe(const char* header, const char* icon, const char* objectName,
-                           QSize size, QString toolTip, QString whatsThis) {
+WidgetDescription Describe(const char* icon, const char* objectName, QSize size,
+                           QString toolTip, QString whatsThis) {
     const QString className = QString::fromLatin1(Widget::staticMetaObject.className());
     return {className,
-            QStringLiteral("<qel/widgets/%1>").arg(QLatin1String(header)),
+            QStringLiteral("<qel/widgets/%1.h>").arg(className),
             QStringLiteral(":/qel/designer/icons/%1").arg(QLatin1String(icon)),
             std::move(toolTip),
             std::move(whatsThis),
@@ -43,18 +44,18 @@ WidgetDescription Describe(const char* header, const char* icon, const char* obj
 WidgetCollection::WidgetCollection(QObject* parent) : QObject(parent) {
     const WidgetDescription descriptions[] = {
         Describe<QelGradientFill>(
-            "QelGradientFill.h", "gradient-fill.png", "gradientFill", {200, 150},
+            "gradient-fill.png", "gradientFill", {200, 150},
             tr("Gradient panel of colour bands"),
             tr("A panel filled with a gradient of 1 to 255 colour bands between two end "
                "colours, in one of nine fill types, with an optional grid and a frame.")),
         Describe<QelColorSelector>(
-            "QelColorSelector.h", "color-selector.png", "colorSelector", {145, 24},
+            "color-selector.png", "colorSelector", {145, 24},
             tr("Drop-down colour selector"),
             tr("A drop-down list of colours, each entry showing a swatch and the colour's "
                "name. A colour set from code that the list does not offer takes the place "
                "of the selected entry.")),
         Describe<QelNumberEdit>(
-            "QelNumberEdit.h", "number-edit.png", "numberEdit", {100, 24},
+            "number-edit.png", "numberEdit", {100, 24},
             tr("Numeric field"),
             tr("A one-line field that accepts only numbers in a chosen notation (decimal, "
                "floating, fixed-point, hexadecimal, octal, binary or chosen by a prefix), "
