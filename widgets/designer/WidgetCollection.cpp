@@ -27,8 +27,8 @@ QString DomXml(const QString& className, const QString& objectName, int width, i
 
 // Each widget's header is named after its class.
 template <typename Widget>
-WidgetDescription Describe(const char* icon, const char* objectName, QSize size,
-                           QString toolTip, QString whatsThis) {
+WidgetDescription Describe(const char* icon, const char* objectName, QSize size, QString toolTip,
+                           QString whatsThis) {
     const QString className = QString::fromLatin1(Widget::staticMetaObject.className());
     return {className,
             QStringLiteral("<qel/widgets/%1.h>").arg(className),
@@ -44,19 +44,16 @@ WidgetDescription Describe(const char* icon, const char* objectName, QSize size,
 WidgetCollection::WidgetCollection(QObject* parent) : QObject(parent) {
     const WidgetDescription descriptions[] = {
         Describe<QelGradientFill>(
-            "gradient-fill.png", "gradientFill", {200, 150},
-            tr("Gradient panel of colour bands"),
+            "gradient-fill.png", "gradientFill", {200, 150}, tr("Gradient panel of colour bands"),
             tr("A panel filled with a gradient of 1 to 255 colour bands between two end "
                "colours, in one of nine fill types, with an optional grid and a frame.")),
         Describe<QelColorSelector>(
-            "color-selector.png", "colorSelector", {145, 24},
-            tr("Drop-down colour selector"),
+            "color-selector.png", "colorSelector", {145, 24}, tr("Drop-down colour selector"),
             tr("A drop-down list of colours, each entry showing a swatch and the colour's "
                "name. A colour set from code that the list does not offer takes the place "
                "of the selected entry.")),
         Describe<QelNumberEdit>(
-            "number-edit.png", "numberEdit", {100, 24},
-            tr("Numeric field"),
+            "number-edit.png", "numberEdit", {100, 24}, tr("Numeric field"),
             tr("A one-line field that accepts only numbers in a chosen notation (decimal, "
                "floating, fixed-point, hexadecimal, octal, binary or chosen by a prefix), "
                "within a chosen range, and puts its last valid text back otherwise.")),
