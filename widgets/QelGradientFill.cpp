@@ -6,7 +6,6 @@
 
 #include <cstdint>
 
-
 using namespace qel;
 using qel::widgets::FromQColor;
 using qel::widgets::ToQColor;

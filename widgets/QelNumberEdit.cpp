@@ -31,7 +31,7 @@ class TReportingNumIO final : public TNumIO {
 
   private:
     std::function<void()> accepted_;
-    int depth_ = 0;       // Change runs nested inside the field's own rewrites
+    int depth_ = 0;        // Change runs nested inside the field's own rewrites
     bool pending_ = false; // an entry was accepted in this outermost Change
 };
 

@@ -6,8 +6,7 @@ namespace {
 
 // Fills a combo box with the names of an enumeration, in its order, so that
 // an item's index is the value it stands for; selects current.
-template <typename Enum>
-void ListEnumeration(QComboBox& box, Enum current) {
+template <typename Enum> void ListEnumeration(QComboBox& box, Enum current) {
     const QMetaEnum names = QMetaEnum::fromType<Enum>();
     for (int i = 0; i < names.keyCount(); ++i) {
         box.addItem(QString::fromLatin1(names.key(i)));

@@ -10,7 +10,7 @@
 class ExampleWindow : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     explicit ExampleWindow(QWidget* parent = nullptr);
 
     Ui::ExampleWindow ui;

@@ -17,7 +17,9 @@
 #include <ostream>
 
 // Failures then show the strings, not their bytes (found by argument lookup).
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -85,9 +87,9 @@ TEST(DesignerPlugin, ListsTheThreeWidgetsInGroupQelWithIconsAndInstalledIncludes
         ASSERT_NE(made, nullptr);
         EXPECT_EQ(QString::fromLatin1(made->metaObject()->className()), name);
     }
-    EXPECT_EQ(names, QStringList({QStringLiteral("QelGradientFill"),
-                                  QStringLiteral("QelColorSelector"),
-                                  QStringLiteral("QelNumberEdit")}));
+    EXPECT_EQ(names,
+              QStringList({QStringLiteral("QelGradientFill"), QStringLiteral("QelColorSelector"),
+                           QStringLiteral("QelNumberEdit")}));
 }
 
 TEST(DesignerPlugin, EachWidgetsStartingFormLoadsAtItsGeometry) {

@@ -75,9 +75,9 @@ TEST_F(NumberWindow, SetsFromCodeReportOnlyWhatTheFieldAccepts) {
     edit->setBeep(true);
     edit->setFixPointDecPlaces(4);
     edit->setReadOnly(false);
-    edit->setRangeHigh(300);   // the value it has: nothing happens
+    edit->setRangeHigh(300); // the value it has: nothing happens
     edit->setInputFormat(QelNumberEdit::Int);
-    edit->setRange(100, 200);  // 42 no longer passes: the field empties itself
+    edit->setRange(100, 200); // 42 no longer passes: the field empties itself
     EXPECT_EQ(edit->text().toStdString(), "");
     EXPECT_TRUE(values.isEmpty());
     EXPECT_TRUE(texts.isEmpty());

@@ -63,8 +63,7 @@ class TEmbeddingFilter final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == parent() && event->type() == QEvent::Resize)
             Dispatch(fit_);
-        else if (windowed_ && event->type() == QEvent::FocusIn &&
-                 watched == WidgetOf(*windowed_))
+        else if (windowed_ && event->type() == QEvent::FocusIn && watched == WidgetOf(*windowed_))
             Dispatch([this] { UpdateAccessibleText(*windowed_); });
         return false;
     }
@@ -120,8 +119,8 @@ TQtEmbedding::TQtEmbedding(QWidget& host, TControl& control) {
         UpdateAccessibleText(*windowed);
     state_->Fit();
     w->show();
-    state_->filter =
-        new TEmbeddingFilter(host, [state = state_.get()] { state->Fit(); }, windowed);
+    state_->filter = new TEmbeddingFilter(
+        host, [state = state_.get()] { state->Fit(); }, windowed);
 }
 
 TQtEmbedding::~TQtEmbedding() {

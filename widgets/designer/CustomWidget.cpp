@@ -7,24 +7,46 @@
 CustomWidget::CustomWidget(WidgetDescription description, QObject* parent)
     : QObject(parent), description_(std::move(description)) {}
 
-QString CustomWidget::name() const { return description_.className; }
+QString CustomWidget::name() const {
+    return description_.className;
+}
 
-QString CustomWidget::group() const { return QStringLiteral("Qel"); }
+QString CustomWidget::group() const {
+    return QStringLiteral("Qel");
+}
 
-QIcon CustomWidget::icon() const { return QIcon(description_.iconPath); }
+QIcon CustomWidget::icon() const {
+    return QIcon(description_.iconPath);
+}
 
-QString CustomWidget::toolTip() const { return description_.toolTip; }
+QString CustomWidget::toolTip() const {
+    return description_.toolTip;
+}
 
-QString CustomWidget::whatsThis() const { return description_.whatsThis; }
+QString CustomWidget::whatsThis() const {
+    return description_.whatsThis;
+}
 
-QString CustomWidget::includeFile() const { return description_.includeFile; }
+QString CustomWidget::includeFile() const {
+    return description_.includeFile;
+}
 
-QString CustomWidget::domXml() const { return description_.domXml; }
+QString CustomWidget::domXml() const {
+    return description_.domXml;
+}
 
-bool CustomWidget::isContainer() const { return false; }
+bool CustomWidget::isContainer() const {
+    return false;
+}
 
-bool CustomWidget::isInitialized() const { return initialized_; }
+bool CustomWidget::isInitialized() const {
+    return initialized_;
+}
 
-void CustomWidget::initialize(QDesignerFormEditorInterface*) { initialized_ = true; }
+void CustomWidget::initialize(QDesignerFormEditorInterface*) {
+    initialized_ = true;
+}
 
-QWidget* CustomWidget::createWidget(QWidget* parent) { return description_.create(parent); }
+QWidget* CustomWidget::createWidget(QWidget* parent) {
+    return description_.create(parent);
+}

@@ -24,7 +24,7 @@ class CustomWidget : public QObject, public QDesignerCustomWidgetInterface {
     Q_OBJECT
     Q_INTERFACES(QDesignerCustomWidgetInterface)
 
-public:
+  public:
     CustomWidget(WidgetDescription description, QObject* parent);
 
     QString name() const override;
@@ -39,7 +39,7 @@ public:
     void initialize(QDesignerFormEditorInterface* core) override;
     QWidget* createWidget(QWidget* parent) override;
 
-private:
+  private:
     WidgetDescription description_;
     bool initialized_ = false;
 };

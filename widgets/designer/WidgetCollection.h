@@ -12,11 +12,11 @@ class WidgetCollection : public QObject, public QDesignerCustomWidgetCollectionI
     Q_PLUGIN_METADATA(IID "org.qt-project.Qt.QDesignerCustomWidgetCollectionInterface")
     Q_INTERFACES(QDesignerCustomWidgetCollectionInterface)
 
-public:
+  public:
     explicit WidgetCollection(QObject* parent = nullptr);
 
     QList<QDesignerCustomWidgetInterface*> customWidgets() const override;
 
-private:
+  private:
     QList<QDesignerCustomWidgetInterface*> widgets_;
 };
