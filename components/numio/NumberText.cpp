@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
+#include <system_error>
 
 namespace qel {
 
@@ -32,15 +34,52 @@ void RemovePrefix(std::string& text, char prefix) {
 }
 
 // An exponent letter at the end, alone or with its sign, is still being typed:
-// drop it so the entry so far counts.
-void CutUnfinishedExponent(std::string& text) {
+// drop it so the entry so far counts. Returns whether it did.
+bool CutUnfinishedExponent(std::string& text) {
     const std::size_t e = text.find('e');
     if (e == std::string::npos)
-        return;
+        return false;
     const bool last = e + 1 == text.size();
     const bool signLast = e + 2 == text.size() && (text.back() == '-' || text.back() == '+');
     if (last || signLast)
         text.erase(e);
+    return last || signLast;
+}
+
+bool IsDigitOf(char c, TInFormat format) {
+    return (c >= '0' && c <= '9') || (format == itHex && c >= 'a' && c <= 'f');
+}
+
+// Whether a text the scanner of format consumed whole holds a digit of its
+// own, before any exponent.
+bool HoldsDigit(const std::string& scanned, TInFormat format) {
+    const std::string_view mantissa =
+        std::string_view(scanned).substr(0, format == itExp ? scanned.find('e') : scanned.npos);
+    return std::any_of(mantissa.begin(), mantissa.end(),
+                       [format](char c) { return IsDigitOf(c, format); });
+}
+
+// Whether the digits an integer scanner consumed whole fit its 32-bit result:
+// a signed one for decimal, 32 bits of digits for the other bases. The
+// scanners wrap beyond that; the standard conversion tells where.
+bool FitsThirtyTwoBits(const std::string& scanned, TInFormat format) {
+    std::string_view digits = scanned;
+    const auto drop = [&digits](char c) {
+        if (!digits.empty() && digits.front() == c)
+            digits.remove_prefix(1);
+    };
+    if (format == itInt) {
+        drop('+');
+        std::int32_t number = 0;
+        return std::from_chars(digits.data(), digits.data() + digits.size(), number).ec !=
+               std::errc::result_out_of_range;
+    }
+    if (format == itHex)
+        drop('$'); // the one ScanHex skips
+    const int base = format == itHex ? 16 : format == itOct ? 8 : 2;
+    std::uint32_t bits = 0;
+    return std::from_chars(digits.data(), digits.data() + digits.size(), bits, base).ec !=
+           std::errc::result_out_of_range;
 }
 
 // The digits of bits in base 2, 8 or 16, upper case, without leading zeros.
@@ -87,8 +126,8 @@ std::string DecimalDigits(double value, int significant, bool exponent) {
     char* const end = out.data() + out.size();
     std::to_chars_result written{};
     if (exponent) {
-        written = std::to_chars(out.data(), end, value, std::chars_format::scientific,
-                                significant - 1);
+        written =
+            std::to_chars(out.data(), end, value, std::chars_format::scientific, significant - 1);
     } else {
         // The decimal order of the leading digit once rounded to that many
         // digits, read off the exponent form.
@@ -165,49 +204,63 @@ bool EntryText(long double value, TInFormat format, int sepMode, int fixPointDec
     }
 }
 
-bool ConvertNumber(const std::string& input, TInFormat format, int sepMode, double& value) {
-    if (input.empty() || format > itDynamic)
+bool ConvertNumber(const std::string& text, TInFormat format, int sepMode, double& value) {
+    if (text.empty() || format > itDynamic)
         return false;
-    value = 0;
+    const TEntryReading reading = ReadEntry(text, format, sepMode);
+    value = reading.value;
+    return reading.converts;
+}
+
+TEntryReading ReadEntry(const std::string& input, TInFormat format, int sepMode) {
+    TEntryReading reading;
+    if (input.empty() || format > itDynamic)
+        return reading;
     std::string text = input.substr(std::min(input.find_first_not_of(' '), input.size()));
     if (text.find(' ') != std::string::npos)
-        return false;
+        return reading;
     std::transform(text.begin(), text.end(), text.begin(),
                    [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; });
-    if (text.empty())
-        return true;
+    if (text.empty()) {
+        reading.converts = true;
+        return reading;
+    }
     if (format == itDynamic)
         format = ChooseByPrefix(text.front());
 
     int pos = 1;
+    bool exponentCut = false;
     switch (format) {
     case itExp:
-        CutUnfinishedExponent(text);
-        value = ScanFloat(text, true, sepMode, pos);
+        exponentCut = CutUnfinishedExponent(text);
+        reading.value = ScanFloat(text, true, sepMode, pos);
         break;
     case itFloat:
     case itFixPoint:
-        value = ScanFloat(text, false, sepMode, pos);
+        reading.value = ScanFloat(text, false, sepMode, pos);
         break;
     case itInt:
-        value = ScanInt(text, pos);
+        reading.value = ScanInt(text, pos);
         break;
     case itHex:
         RemovePrefix(text, '$');
-        value = ScanHex(text, pos);
+        reading.value = ScanHex(text, pos);
         break;
     case itOct:
         RemovePrefix(text, '&');
-        value = ScanOct(text, pos);
+        reading.value = ScanOct(text, pos);
         break;
     case itBin:
         RemovePrefix(text, '%');
-        value = ScanBin(text, pos);
+        reading.value = ScanBin(text, pos);
         break;
     case itDynamic:
         break; // not reached: replaced above by the notation of its prefix
     }
-    return pos == int(text.size()) + 1;
+    const bool integer = format >= itInt && format <= itBin;
+    reading.converts = pos == int(text.size()) + 1 && (!integer || FitsThirtyTwoBits(text, format));
+    reading.complete = reading.converts && !exponentCut && HoldsDigit(text, format);
+    return reading;
 }
 
 } // namespace qel

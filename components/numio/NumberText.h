@@ -33,10 +33,31 @@ constexpr std::array<const char*, 8> EnumNamesOf(TInFormat) {
 
 /// Converts text under format, with the ScanFloat separator mode sepMode.
 /// Returns true when the text is a valid entry: leading blanks are ignored, no
-/// other blank is allowed, a text of blanks only is 0, and the scanner must
-/// consume everything. Returns false with value untouched for an empty text
-/// and for a format outside TInFormat; otherwise value receives what was read.
+/// other blank is allowed, a text of blanks only is 0, the scanner must
+/// consume everything, and an integer notation must hold the number its
+/// digits write (the scanners wrap modulo 2^32; "4294967297" or "$100000000"
+/// is no entry, "FFFFFFFF" is -1). Returns false with value untouched for an
+/// empty text and for a format outside TInFormat; otherwise value receives
+/// what was read.
 bool ConvertNumber(const std::string& text, TInFormat format, int sepMode, double& value);
+
+/// A text read as an entry that is still being typed.
+struct TEntryReading {
+    /// What ConvertNumber returns for the text.
+    bool converts = false;
+    /// Whether the text writes a number out in full: it converts, holds a
+    /// digit of its notation (before any exponent), and no exponent letter or
+    /// sign waits for its digits. A lone sign, prefix or separator, blanks
+    /// only, "1e" and "1e-" convert but are not complete.
+    bool complete = false;
+    /// What ConvertNumber reads for the text (0 for an empty one).
+    double value = 0;
+};
+
+/// Reads text under format as ConvertNumber does, telling in addition
+/// whether it writes a number out in full, for fields that keep an entry
+/// being typed apart from a finished one.
+TEntryReading ReadEntry(const std::string& text, TInFormat format, int sepMode);
 
 /// The fixed-point form of value: FormatNum with `decimals` decimals, the
 /// comma standing for the point in SepComma.

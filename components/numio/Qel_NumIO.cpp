@@ -165,8 +165,8 @@ bool TNumIO::TextToNum(const std::string& text, double& value) const {
     return ConvertNumber(text, inputFormat_, SeparatorMode(), value);
 }
 
-int TNumIO::SeparatorMode() const {
-    switch (decPlaceSep_) {
+int SeparatorModeOf(TDecPSep sep) {
+    switch (sep) {
     case dsSystem:
         return SystemDecimalSeparator() == ',' ? SepComma : SepDot;
     case dsDot:

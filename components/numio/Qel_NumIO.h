@@ -15,6 +15,12 @@
 
 namespace qel {
 
+/// The ScanFloat separator mode that sep stands for: dsSystem the system's
+/// decimal separator (SystemDecimalSeparator: the comma when that is ",", else
+/// the point), dsDot SepDot, dsComma SepComma, dsBoth SepEither; a value
+/// outside TDecPSep no separator at all (0).
+int SeparatorModeOf(TDecPSep sep);
+
 /// A one-line edit field that accepts only numbers: in its InputFormat, with
 /// its DecPlaceSep, and within RangeLow to RangeHigh.
 ///
@@ -183,8 +189,7 @@ class TNumIO : public TCustomEdit {
     void TranslateTypedText(std::string& Text, bool FromKeypad) override;
 
   private:
-    // The separator mode of ScanFloat that DecPlaceSep stands for.
-    int SeparatorMode() const;
+    int SeparatorMode() const { return SeparatorModeOf(decPlaceSep_); }
     // Where the caret goes in fixed-point notation, decided from the text as
     // it stands and the last valid text.
     void PlaceFixPointCaret(const std::string& text);

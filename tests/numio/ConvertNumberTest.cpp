@@ -36,7 +36,7 @@ TEST(ConvertNumber, AcceptsExactlyTheTextsOfEachNotation) {
         {itInt, SepDot, "  -12", true, -12},
         {itInt, SepDot, "-12 ", false, 0}, // a trailing blank
         {itInt, SepDot, "1.5", false, 1},
-        {itInt, SepDot, "4294967297", true, 1},
+        {itInt, SepDot, "4294967297", false, 1}, // wraps to 1: more than 32 bits hold
         {itExp, SepDot, "1e", true, 1},
         {itExp, SepDot, "1e-", true, 1},
         {itExp, SepDot, "1E+", true, 1},
@@ -63,6 +63,66 @@ TEST(ConvertNumber, AcceptsExactlyTheTextsOfEachNotation) {
         EXPECT_EQ(ConvertNumber(c.text, c.format, c.sepMode, value), c.valid)
             << "format " << int(c.format) << " \"" << c.text << '"';
         EXPECT_EQ(value, c.value) << "format " << int(c.format) << " \"" << c.text << '"';
+    }
+}
+
+// The scanners wrap modulo 2^32; an entry whose digits need more bits than
+// its notation's result holds is no entry at all.
+TEST(ConvertNumber, RefusesNumbersTheNotationCannotHold) {
+    const std::string ones65(65, '1');
+    const ConvertCase cases[] = {
+        {itInt, SepDot, "2147483647", true, 2147483647},
+        {itInt, SepDot, "+2147483647", true, 2147483647},
+        {itInt, SepDot, "-2147483648", true, -2147483648.0},
+        {itInt, SepDot, "2147483648", false, -2147483648.0},
+        {itInt, SepDot, "-2147483649", false, 2147483647},
+        {itInt, SepDot, "4294967296", false, 0},
+        {itInt, SepDot, "18446744073709551617", false, 1},
+        {itInt, SepDot, "000000000000000000042", true, 42},
+        {itHex, SepDot, "FFFFFFFF", true, -1},
+        {itHex, SepDot, "$$100000000", false, 0},
+        {itDynamic, SepDot, "$10000000000000001", false, 1},
+        {itOct, SepDot, "37777777777", true, -1},
+        {itOct, SepDot, "40000000000", false, 0},
+        {itBin, SepDot, std::string(32, '1'), true, -1},
+        {itDynamic, SepDot, "%" + ones65, false, -1},
+        {itBin, SepDot, "%" + std::string(40, '0') + "1", true, 1},
+    };
+    for (const auto& c : cases) {
+        double value = -99;
+        EXPECT_EQ(ConvertNumber(c.text, c.format, c.sepMode, value), c.valid)
+            << "format " << int(c.format) << " \"" << c.text << '"';
+        EXPECT_EQ(value, c.value) << "format " << int(c.format) << " \"" << c.text << '"';
+    }
+}
+
+// ReadEntry agrees with ConvertNumber and tells a number written out in full
+// from one still being typed.
+TEST(ReadEntry, TellsAnEntryBeingTypedFromAFinishedOne) {
+    const struct {
+        TInFormat format;
+        const char* text;
+        bool converts;
+        bool complete;
+    } cases[] = {
+        {itInt, "", false, false},     {itInt, "-", true, false},
+        {itInt, "+", true, false},     {itInt, "-7", true, true},
+        {itFloat, "   ", true, false}, {itFloat, ".", true, false},
+        {itFloat, "-.", true, false},  {itFloat, "-.5", true, true},
+        {itFloat, "5.", true, true},   {itExp, "1e", true, false},
+        {itExp, "1e-", true, false},   {itExp, "e", true, false},
+        {itExp, ".e5", true, false},   {itExp, "1e5", true, true},
+        {itDynamic, "$", true, false}, {itDynamic, "$e", true, true},
+        {itDynamic, "%", true, false}, {itDynamic, "&", true, false},
+        {itHex, "$$", true, false},    {itDynamic, "1e", true, false},
+        {itInt, "1x", false, false},   {itInt, "99999999999", false, false},
+    };
+    for (const auto& c : cases) {
+        const TEntryReading reading = ReadEntry(c.text, c.format, SepDot);
+        double value = 0;
+        EXPECT_EQ(reading.converts, c.converts) << int(c.format) << " \"" << c.text << '"';
+        EXPECT_EQ(reading.converts, ConvertNumber(c.text, c.format, SepDot, value)) << c.text;
+        EXPECT_EQ(reading.complete, c.complete) << int(c.format) << " \"" << c.text << '"';
     }
 }
 

@@ -265,5 +265,38 @@ TEST_F(NumIOFieldTest, TextBeyondAsciiIsRejected) {
     EXPECT_EQ(textsSeen, (Strings{"1", "12"}));
 }
 
+// The scanners wrap modulo 2^32, so such texts would read as a small number
+// inside the range; the field refuses them as any text that does not convert.
+TEST_F(NumIOFieldTest, NumbersTheNotationCannotHoldAreRefused) {
+    const struct {
+        TInFormat format;
+        double low, high;
+        std::string pasted;
+    } cases[] = {
+        {itInt, -5, 5, "18446744073709551617"},         // would read 1
+        {itDynamic, -5, 5, "$10000000000000001"},       // would read 1
+        {itDynamic, -5, 5, "%" + std::string(65, '1')}, // would read -1
+        {itInt, -1e10, 1e10, "2147483648"},             // would read -2147483648
+        {itInt, -1e10, 1e10, "4294967296"},             // would read 0
+    };
+    for (const auto& c : cases) {
+        NewField();
+        field->SetInputFormat(c.format);
+        field->SetRange(c.low, c.high);
+        PasteOver("3");
+        PasteOver(c.pasted);
+        EXPECT_EQ(field->GetText(), "3") << c.pasted;
+        EXPECT_EQ(textsSeen, (Strings{"3"})) << c.pasted;
+    }
+    NewField();
+    field->SetInputFormat(itInt);
+    field->SetRange(-1e10, 1e10);
+    PasteOver("-2147483648");
+    EXPECT_EQ(field->GetValue(), -2147483648.0) << "the notation's own limit is kept";
+    field->SetInputFormat(itHex);
+    PasteOver("FFFFFFFF");
+    EXPECT_EQ(field->GetValue(), -1) << "32 bits of digits read as the scanner defines";
+}
+
 } // namespace
 } // namespace qel
