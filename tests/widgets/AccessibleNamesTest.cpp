@@ -37,7 +37,7 @@ class LabelledForm : public ::testing::Test {
         layout->addRow("&Bands (1-255):", number);
         layout->addRow("First &colour:", colour);
         layout->addRow("&Preview", panel);
-        number->setInputFormat(QelNumberEdit::Int);
+        number->setInputFormat(QelNumberEdit::Integer);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }

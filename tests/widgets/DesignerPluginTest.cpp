@@ -130,7 +130,7 @@ TEST(DesignerPlugin, UiLoaderCreatesTheWidgetsWithTheirPropertiesSet) {
    </item>
    <item>
     <widget class="QelNumberEdit" name="number">
-     <property name="inputFormat"><enum>QelNumberEdit::Hex</enum></property>
+     <property name="inputFormat"><enum>QelNumberEdit::Hexadecimal</enum></property>
      <property name="decimalSeparator"><enum>QelNumberEdit::Comma</enum></property>
      <property name="rangeLow"><double>0.0</double></property>
      <property name="rangeHigh"><double>4096.0</double></property>
@@ -157,7 +157,7 @@ TEST(DesignerPlugin, UiLoaderCreatesTheWidgetsWithTheirPropertiesSet) {
 
     const auto* number = form->findChild<QWidget*>(QStringLiteral("number"));
     ASSERT_NE(number, nullptr);
-    EXPECT_EQ(EnumKey(*number, "inputFormat"), QStringLiteral("Hex"));
+    EXPECT_EQ(EnumKey(*number, "inputFormat"), QStringLiteral("Hexadecimal"));
     EXPECT_EQ(EnumKey(*number, "decimalSeparator"), QStringLiteral("Comma"));
     EXPECT_EQ(number->property("rangeHigh").toDouble(), 4096.0);
 }

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
 
         PropertyCase{"QelNumberEdit", "value", 0.0, 0.0, 0.0},
         PropertyCase{"QelNumberEdit", "inputFormat", 7,
-                     Key("QelNumberEdit", "inputFormat", "Hex"), 4},
+                     Key("QelNumberEdit", "inputFormat", "Hexadecimal"), 4},
         PropertyCase{"QelNumberEdit", "decimalSeparator", 0,
                      Key("QelNumberEdit", "decimalSeparator", "Comma"), 2},
         PropertyCase{"QelNumberEdit", "rangeHigh", 0.0, 10.0, 10.0},
@@ -129,8 +129,10 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"QelNumberEdit", "fixPointDecPlaces", 2, 12, 8},
         PropertyCase{"QelNumberEdit", "beep", false, true, true},
         PropertyCase{"QelNumberEdit", "text", QString(), QString("0"), QString("0")},
-        // Outside the range 0 .. 0 a text is refused.
-        PropertyCase{"QelNumberEdit", "text", QString(), QString("12"), QString()},
+        // Outside the range 0 .. 0 a number is kept, as typing would leave it;
+        // a text that can never become a number is refused.
+        PropertyCase{"QelNumberEdit", "text", QString(), QString("12"), QString("12")},
+        PropertyCase{"QelNumberEdit", "text", QString(), QString("1x"), QString()},
         PropertyCase{"QelNumberEdit", "readOnly", false, true, true},
         PropertyCase{"QelNumberEdit", "autoSelect", true, false, false}));
 
@@ -165,7 +167,7 @@ TEST(WidgetProperty, ASavedWidgetLoadsBackAsItWas) {
     ExpectRoundTrip(selector, loadedSelector);
 
     QelNumberEdit edit;
-    edit.setInputFormat(QelNumberEdit::Float);
+    edit.setInputFormat(QelNumberEdit::FloatingPoint);
     edit.setRange(5, 10);
     edit.setText("7.5");
     QelNumberEdit loadedEdit;
@@ -176,15 +178,15 @@ TEST(WidgetProperty, ASavedWidgetLoadsBackAsItWas) {
 TEST(WidgetProperty, SettingTheNumberEditsValueWritesItInItsNotation) {
     QelNumberEdit edit;
     edit.setRange(-100, 100);
-    edit.setInputFormat(QelNumberEdit::Hex);
+    edit.setInputFormat(QelNumberEdit::Hexadecimal);
     ASSERT_TRUE(edit.setProperty("value", 31.0));
     EXPECT_EQ(edit.text().toStdString(), "1F");
     EXPECT_EQ(edit.property("value").toDouble(), 31.0);
     // A fraction has no hexadecimal text: refused, the text stays.
     edit.setProperty("value", 2.5);
     EXPECT_EQ(edit.text().toStdString(), "1F");
-    edit.setProperty("value", 1000.0); // outside the range
-    EXPECT_EQ(edit.text().toStdString(), "1F");
+    edit.setProperty("value", 1000.0); // outside the range: its nearer end
+    EXPECT_EQ(edit.text().toStdString(), "64");
 }
 
 // A form sets the two ends one after the other, in whatever order it holds

@@ -21,7 +21,9 @@ namespace qel {
 /// A subclass that vets input overrides Change, which sees every new text
 /// first and may put another one back, and TranslateTypedText, which can turn
 /// a key into other text before it is typed (the keypad's decimal key into
-/// the separator in use). TEdit is the plain field.
+/// the separator in use). TEdit is the plain field. Hosted in a Qt program,
+/// the field's widget (TQtEmbedding::GetWidget) is a QLineEdit, whose signals,
+/// undo history and validator a Qt face may use.
 /// @code
 /// class TUpperEdit : public TCustomEdit {
 ///   public:
