@@ -51,6 +51,7 @@ bool EndsEditing(const QEvent& event) {
 // edit does, so the text is fixed up by the time the line edit reports them.
 struct QelNumberEdit::Private : QObject {
     explicit Private(QelNumberEdit& host);
+    ~Private() override;
 
     QelNumberEdit& q;
     QelNumberValidator validator;
@@ -98,6 +99,13 @@ QelNumberEdit::Private::Private(QelNumberEdit& host)
         if (field.GetBeep())
             MessageBeep(0);
     });
+}
+
+// Taking the line edit out of the host moves its focus away; that must end no
+// edit of a widget on its way out, nor reach the program's slots.
+QelNumberEdit::Private::~Private() {
+    line.removeEventFilter(this);
+    disconnect(&line, nullptr, &q, nullptr);
 }
 
 void QelNumberEdit::Private::Mirror() {

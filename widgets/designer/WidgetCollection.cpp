@@ -56,7 +56,7 @@ WidgetCollection::WidgetCollection(QObject* parent) : QObject(parent) {
             "number-edit.png", "numberEdit", {100, 24}, tr("Numeric field"),
             tr("A one-line field that accepts only numbers in a chosen notation (decimal, "
                "floating, fixed-point, hexadecimal, octal, binary or chosen by a prefix), "
-               "within a chosen range, and puts its last valid text back otherwise.")),
+               "within a chosen range, and fixes the text up when editing finishes.")),
     };
     for (const WidgetDescription& description : descriptions) {
         widgets_.append(new CustomWidget(description, this));
