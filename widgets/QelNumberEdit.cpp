@@ -102,9 +102,11 @@ QelNumberEdit::Private::Private(QelNumberEdit& host)
 }
 
 // Taking the line edit out of the host moves its focus away; that must end no
-// edit of a widget on its way out, nor reach the program's slots.
+// edit of a widget on its way out (neither ours nor the line edit's own
+// fix-up through the validator), nor reach the program's slots.
 QelNumberEdit::Private::~Private() {
     line.removeEventFilter(this);
+    line.setValidator(nullptr);
     disconnect(&line, nullptr, &q, nullptr);
 }
 

@@ -305,6 +305,15 @@ TEST_F(NumberWindow, ASlotMayDeleteTheWidgetWhenReturnFixesTheTextUp) {
     EXPECT_EQ(Only("return"), Log{});
 }
 
+// Going away, the widget ends no edit: no fix-up, no signal to a slot that
+// would meet a half-destroyed widget.
+TEST_F(NumberWindow, DeletingTheFocusedWidgetMidEditReportsNothing) {
+    SelectAllAndType("80");
+    log.clear();
+    delete edit;
+    EXPECT_EQ(log, Log{});
+}
+
 TEST_F(NumberWindow, AScreenReaderReadsTheNumberAndItsRange) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(Line());
     ASSERT_NE(iface, nullptr);
