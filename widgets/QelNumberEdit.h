@@ -20,11 +20,11 @@
 /// user types, a text that can still become a number in range is kept: an
 /// out-of-range number, a lone sign or prefix, a half-typed exponent ("1e-").
 /// A keystroke that makes the text no number at all, or a number the notation
-/// cannot hold (a decimal above 2147483647, more than 32 bits of hexadecimal,
-/// octal or binary digits), is refused (with the system beep when beep is set)
-/// and the undo history stays. A text is acceptable when it is a number in the
-/// notation within rangeLow to rangeHigh; value() is the number of the last
-/// acceptable text.
+/// cannot hold (a decimal integer beyond 32 signed bits, more than 32 bits of
+/// hexadecimal, octal or binary digits), is refused (with the system beep when
+/// beep is set) and the undo history stays. A text is acceptable when it is a
+/// number in the notation within rangeLow to rangeHigh; value() is the number
+/// of the last acceptable text.
 ///
 /// On Return or when the focus leaves, the text is fixed up: a number outside
 /// the range becomes the nearer end, any other text that is not acceptable

@@ -162,4 +162,20 @@ TEST(DesignerPlugin, UiLoaderCreatesTheWidgetsWithTheirPropertiesSet) {
     EXPECT_EQ(number->property("rangeHigh").toDouble(), 4096.0);
 }
 
+// A form may name an enumerator that does not exist or give any number; the
+// field keeps the value it has.
+TEST(DesignerPlugin, AFormsUnknownNotationOrSeparatorIsRefused) {
+    const std::unique_ptr<QUiLoader> loader = PluginUiLoader();
+    const std::unique_ptr<QWidget> number = LoadForm(*loader, R"(<ui version="4.0">
+ <widget class="QelNumberEdit" name="number">
+  <property name="inputFormat"><enum>QelNumberEdit::Bogus</enum></property>
+  <property name="decimalSeparator"><number>-1</number></property>
+ </widget>
+</ui>
+)");
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(EnumKey(*number, "inputFormat"), QStringLiteral("Dynamic"));
+    EXPECT_EQ(EnumKey(*number, "decimalSeparator"), QStringLiteral("System"));
+}
+
 } // namespace

@@ -119,6 +119,10 @@ TEST(NumberValidator, ReadsAndWritesNumbersInItsNotation) {
     validator.setDecimalSeparator(QelNumberEdit::Comma);
     EXPECT_EQ(validator.textFromValue(-1.5).toStdString(), "-1,5");
     EXPECT_EQ(validator.valueFromText("-1,5"), -1.5);
+    validator.setInputFormat(QelNumberEdit::FixedPoint); // with the comma too
+    EXPECT_EQ(validator.textFromValue(3.14159).toStdString(), "3,14");
+    EXPECT_EQ(validator.valueFromText("3,1"), 3.1);
+    EXPECT_EQ(validator.valueFromText("3,145"), std::nullopt);
 }
 
 TEST(NumberValidator, TheSystemSeparatorIsThatOfItsLocale) {
