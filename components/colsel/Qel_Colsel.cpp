@@ -120,6 +120,18 @@ const std::string& TColSel::GetSlotName(int Slot) const {
     return slotNames_[std::size_t(Slot - 1)];
 }
 
+void TColSel::SetSlot(int Slot, TColor Color, const std::string& Name) {
+    if (!IsSlot(Slot))
+        return;
+    const auto i = std::size_t(Slot - 1);
+    slotColors_[i] = Color;
+    slotNames_[i] = Name;
+    if (Slot <= numColors_ && Slot <= GetItems().Count())
+        GetItems().Replace(Slot - 1, Name);
+    ItemAccessibleNameChanged(Slot - 1);
+    Refresh();
+}
+
 bool TColSel::GetSlotMarked(int Slot) const {
     return IsSlot(Slot) && slotMarked_[std::size_t(Slot - 1)];
 }

@@ -166,6 +166,18 @@ TColor PackRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 /// panel also publishes the toolkit's Align, ParentShowHint, ShowHint and
 /// Visible, and the events OnClick, OnDblClick, OnMouseDown, OnMouseUp,
 /// OnMouseMove (raised by the toolkit on the user's mouse actions) and OnPaint.
+/// The colours of a panel's frame, as DrawFrame takes them: the lit and the
+/// shaded edges of the two rings, and the outline of fsSimple. The defaults
+/// are the panel's fixed frame colours.
+struct TPanelFrameColors {
+    TColor Highlight = clWhite;  ///< The lit edge of the outer raised ring.
+    TColor Light = clSilver;     ///< The lit edge of the inner raised ring.
+    TColor Shadow = clGray;      ///< The shaded edge of the inner raised ring.
+    TColor DarkShadow = clBlack; ///< The shaded edge of the outer raised ring.
+    TColor Line = clBlack;       ///< The outline of fsSimple.
+    bool operator==(const TPanelFrameColors&) const = default;
+};
+
 class TGradFill : public TGraphicControl {
   public:
     /// A panel of 121 x 121 pixels showing 16 horizontal bands from clMaroon at
@@ -204,8 +216,9 @@ class TGradFill : public TGraphicControl {
     TGradType GetFillType() const { return fillType_; }
     void SetFillType(TGradType value);
     ///@}
-    /// The frame drawn around the panel, over the fill and the grid, in
-    /// clWhite, clSilver, clGray and clBlack. Default fsNone. Setting it
+    /// The frame drawn around the panel, over the fill and the grid, in the
+    /// FrameColors (clWhite, clSilver, clGray and clBlack unless a host set
+    /// others). Default fsNone. Setting it
     /// repaints. The frame covers the panel's two outermost rows and columns
     /// (fsSimple one).
     ///
@@ -218,6 +231,13 @@ class TGradFill : public TGraphicControl {
     ///@{
     TFrameStyle GetFrameStyle() const { return frameStyle_; }
     void SetFrameStyle(TFrameStyle value);
+    ///@}
+    /// The colours the frame is drawn in. Default those of TPanelFrameColors. Not stored in a layout: a host that draws the
+    /// panel among widgets of another look (a Qt palette) sets its own.
+    /// Setting other colours repaints.
+    ///@{
+    const TPanelFrameColors& GetFrameColors() const { return frameColors_; }
+    void SetFrameColors(const TPanelFrameColors& value);
     ///@}
     /// The colour of the grid lines, stored unchanged (a system colour is
     /// resolved at each paint). Default clNavy. Setting it repaints.
@@ -304,6 +324,7 @@ class TGradFill : public TGraphicControl {
     TColor colorLastUnflipped_ = clYellow;
     bool colorFlipped_ = false;
     TFrameStyle frameStyle_ = fsNone;
+    TPanelFrameColors frameColors_;
     TGridMode gridMode_ = gmNone;
     TColor gridColor_ = clNavy;
 };

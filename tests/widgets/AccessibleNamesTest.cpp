@@ -89,7 +89,7 @@ TEST_F(LabelledForm, AHostsAccessibleNameSetLaterWinsOverItsLabel) {
 }
 
 TEST_F(LabelledForm, ThePanelNamedByItsHostTellsItsPictureAsTheDescription) {
-    panel->setFillType(QelGradientFill::Radial);
+    panel->setFillType(QelGradientFill::FillType::Radial);
     panel->setNrColors(32);
     QAccessibleInterface* picture = Picture();
     ASSERT_NE(picture, nullptr);

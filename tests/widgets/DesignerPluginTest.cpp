@@ -115,7 +115,7 @@ TEST(DesignerPlugin, UiLoaderCreatesTheWidgetsWithTheirPropertiesSet) {
   <layout class="QVBoxLayout" name="column">
    <item>
     <widget class="QelGradientFill" name="panel">
-     <property name="fillType"><enum>QelGradientFill::Radial</enum></property>
+     <property name="fillType"><enum>QelGradientFill::FillType::Radial</enum></property>
      <property name="nrColors"><number>32</number></property>
      <property name="colorFirst"><color><red>255</red><green>204</green><blue>0</blue></color></property>
      <property name="gridMode"><enum>Both</enum></property>

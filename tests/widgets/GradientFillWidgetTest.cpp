@@ -36,13 +36,13 @@ class GradientWindow : public ::testing::Test {
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(panel);
-        panel->setFillType(QelGradientFill::Radial);
+        panel->setFillType(QelGradientFill::FillType::Radial);
         panel->setNrColors(32);
         panel->setColorFirst(QColor(0xFF, 0xFF, 0));
         panel->setColorLast(QColor(0xFF, 0, 0xFF));
-        panel->setGridMode(QelGradientFill::Both);
+        panel->setGridMode(QelGradientFill::GridMode::Both);
         panel->setGridColor(QColor(0, 0x80, 0x80));
-        panel->setFrameStyle(QelGradientFill::Raised);
+        panel->setFrameStyle(QelGradientFill::FrameStyle::Raised);
         window.resize(180, 140);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -79,7 +79,7 @@ TEST_F(GradientWindow, APropertySetRepaintsTheWindowInTheNextPaintCycle) {
         p.SetColorFlipped(true);
     };
     Shown();
-    panel->setFillType(QelGradientFill::Vertical);
+    panel->setFillType(QelGradientFill::FillType::Vertical);
     panel->setColorFlipped(true);
     EXPECT_EQ(FirstDifference(Shown(), *Render(180, 140, vertical)), "");
 }
@@ -102,9 +102,9 @@ TEST_F(GradientWindow, AScreenReaderReadsThePictureAndItsChanges) {
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->text(QAccessible::Name).toStdString(),
               "Radial gradient, 32 bands, from Yellow to Fuchsia, grid in Teal, raised frame");
-    panel->setFillType(QelGradientFill::Horizontal);
-    panel->setGridMode(QelGradientFill::NoGrid);
-    panel->setFrameStyle(QelGradientFill::NoFrame);
+    panel->setFillType(QelGradientFill::FillType::Horizontal);
+    panel->setGridMode(QelGradientFill::GridMode::NoGrid);
+    panel->setFrameStyle(QelGradientFill::FrameStyle::NoFrame);
     EXPECT_EQ(image->text(QAccessible::Name).toStdString(),
               "Horizontal gradient, 32 bands, from Yellow to Fuchsia");
     EXPECT_EQ(image->rect(), QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size()));

@@ -152,7 +152,7 @@ TEST(WidgetProperty, ASavedWidgetLoadsBackAsItWas) {
     QelGradientFill panel;
     panel.setColorFirst(QColor(1, 2, 3));
     panel.setColorFlipped(true); // now colorFirst reads the stored last colour
-    panel.setFillType(QelGradientFill::DiagGrid);
+    panel.setFillType(QelGradientFill::FillType::DiagonalGrid);
     panel.setNrColors(7);
     QelGradientFill loadedPanel;
     ExpectRoundTrip(panel, loadedPanel);

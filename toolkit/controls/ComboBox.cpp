@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
+#include <string>
 
 namespace qel {
 
@@ -225,6 +227,18 @@ int TComboBoxItems::Add(const std::string& text) {
     return index;
 }
 
+void TComboBoxItems::Delete(int index) {
+    if (index < 0 || index >= Count())
+        throw std::out_of_range("no combo box item " + std::to_string(index));
+    items_.erase(items_.begin() + index);
+    owner_.ItemDeleted(index);
+}
+
+void TComboBoxItems::Replace(int index, const std::string& text) {
+    items_.at(std::size_t(index)) = text;
+    owner_.ItemReplaced(index);
+}
+
 void TComboBoxItems::Assign(const std::vector<std::string>& texts) {
     items_ = texts;
     if (owner_.GetSorted())
@@ -369,6 +383,22 @@ void TCustomComboBox::ItemInserted(int index) {
     if (noneSelected)
         combo->setCurrentIndex(-1);
     ItemAccessibleNameChanged(index);
+}
+
+void TCustomComboBox::ItemReplaced(int index) {
+    TComboWidget* combo = ComboOf(*this);
+    combo->setItemText(index, ToQString(items_[index]));
+    combo->setItemData(index, QVariant(), SearchTextRole);
+    SetSearchText(index);
+    ItemAccessibleNameChanged(index);
+}
+
+void TCustomComboBox::ItemDeleted(int index) {
+    TComboWidget* combo = ComboOf(*this);
+    const bool wasSelected = combo->currentIndex() == index;
+    combo->removeItem(index);
+    if (wasSelected)
+        combo->setCurrentIndex(-1);
 }
 
 void TCustomComboBox::ItemsReset() {

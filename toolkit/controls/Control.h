@@ -419,6 +419,7 @@ class TControl : public TComponent {
     friend class TWinControl;
     friend class TLabel;
     friend class TQtEmbedding;
+    friend class THostLook;
 
     TWinControl* parent_ = nullptr;
     int left_ = 0;
