@@ -162,4 +162,40 @@ TEST(DesignerPlugin, UiLoaderCreatesTheWidgetsWithTheirPropertiesSet) {
     EXPECT_EQ(number->property("rangeHigh").toDouble(), 4096.0);
 }
 
+// A form naming a value that is no enumerator (an unknown key, which the
+// loader passes on as -1, a number, a key of an older version) leaves the
+// property as it was.
+TEST(DesignerPlugin, AnEnumerationValueThatNamesNoEnumeratorIsRefused) {
+    const std::unique_ptr<QUiLoader> loader = PluginUiLoader();
+    const std::unique_ptr<QWidget> form = LoadForm(*loader, R"(<ui version="4.0">
+ <widget class="QWidget" name="form">
+  <layout class="QVBoxLayout" name="column">
+   <item>
+    <widget class="QelGradientFill" name="unknownKeys">
+     <property name="fillType"><enum>QelGradientFill::Bogus</enum></property>
+     <property name="gridMode"><enum>QelGradientFill::Horiz</enum></property>
+     <property name="frameStyle"><enum>Sideways</enum></property>
+    </widget>
+   </item>
+   <item>
+    <widget class="QelGradientFill" name="numbers">
+     <property name="fillType"><number>-1</number></property>
+     <property name="gridMode"><number>4</number></property>
+     <property name="frameStyle"><number>7</number></property>
+    </widget>
+   </item>
+  </layout>
+ </widget>
+</ui>
+)");
+    ASSERT_NE(form, nullptr);
+    for (const char* name : {"unknownKeys", "numbers"}) {
+        const auto* panel = form->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(panel, nullptr) << name;
+        EXPECT_EQ(EnumKey(*panel, "fillType"), QStringLiteral("Horizontal")) << name;
+        EXPECT_EQ(EnumKey(*panel, "gridMode"), QStringLiteral("NoGrid")) << name;
+        EXPECT_EQ(EnumKey(*panel, "frameStyle"), QStringLiteral("NoFrame")) << name;
+    }
+}
+
 } // namespace

@@ -15,12 +15,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace qel::test {
 namespace {
 
+// The frame colours the widget takes from the palette: the rings' lit and
+// shaded edges in Light, Midlight, Dark and Shadow, the outline in WindowText.
+TPanelFrameColors FrameColorsOf(const QPalette& palette) {
+    auto plain = [&](QPalette::ColorRole role) {
+        const QColor c = palette.color(role);
+        return PackRGB(std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue()));
+    };
+    return {plain(QPalette::Light), plain(QPalette::Midlight), plain(QPalette::Dark),
+            plain(QPalette::Shadow), plain(QPalette::WindowText)};
+}
+
 void Radial(TGradFill& p) {
+    p.SetFrameColors(FrameColorsOf(QApplication::palette()));
     p.SetFillType(gtRadial);
     p.SetNrColors(32);
     p.SetColorFirst(clYellow);
@@ -91,6 +104,17 @@ TEST(GradientWidget, HintsAndAnEmptyGrab) {
     // Hidden, the widget has its size before it hears of it.
     panel.resize(40, 30);
     EXPECT_EQ(FirstDifference(panel.grabGradient(), *Render(40, 30, [](TGradFill&) {})), "");
+    // A frame takes the colours of the palette, changed or not.
+    QPalette palette = panel.palette();
+    palette.setColor(QPalette::Light, QColor(0x11, 0x22, 0x33));
+    palette.setColor(QPalette::Shadow, QColor(0x44, 0x55, 0x66));
+    panel.setPalette(palette);
+    panel.setFrameStyle(QelGradientFill::FrameStyle::Raised);
+    const auto raised = [&](TGradFill& p) {
+        p.SetFrameColors(FrameColorsOf(palette));
+        p.SetFrameStyle(fsRaised);
+    };
+    EXPECT_EQ(FirstDifference(panel.grabGradient(), *Render(40, 30, raised)), "");
     panel.resize(0, 10);
     EXPECT_TRUE(panel.grabGradient().isNull());
 }
