@@ -115,6 +115,7 @@ TQtEmbedding::TQtEmbedding(QWidget& host, TControl& control) {
     state_->widget = w;
     state_->formerFlags = w->windowFlags();
     w->setParent(&host);
+    RenewAccessibleInterface(w);
     if (windowed)
         host.setFocusProxy(w);
     control.hostName_ = [host = state_->host] { return HostAccessibleName(host); };
