@@ -16,8 +16,8 @@
 
 using namespace qel;
 using qel::widgets::FromQColor;
-using qel::widgets::TPaletteColSel;
 using qel::widgets::ToQColor;
+using qel::widgets::TPaletteColSel;
 
 namespace {
 
@@ -47,8 +47,12 @@ struct QelColorSelector::Private {
     explicit Private(QelColorSelector& host) : q(host), selector(host), embedding(host, selector) {}
 
     Reported Now() const {
-        return {selector.GetNumColors(), selector.GetColorBarWidth(), selector.GetDropDownCount(),
-                identifierNames,         customColorEntry,            q.color()};
+        return {selector.GetNumColors(),
+                selector.GetColorBarWidth(),
+                selector.GetDropDownCount(),
+                identifierNames,
+                customColorEntry,
+                q.color()};
     }
 
     // Emits the signal of every property that differs from what was last
@@ -63,10 +67,10 @@ struct QelColorSelector::Private {
         };
         emitIf(was.numColors != reported.numColors, &QelColorSelector::numColorsChanged,
                reported.numColors);
-        emitIf(was.colorBarWidth != reported.colorBarWidth,
-               &QelColorSelector::colorBarWidthChanged, reported.colorBarWidth);
-        emitIf(was.dropDownCount != reported.dropDownCount,
-               &QelColorSelector::dropDownCountChanged, reported.dropDownCount);
+        emitIf(was.colorBarWidth != reported.colorBarWidth, &QelColorSelector::colorBarWidthChanged,
+               reported.colorBarWidth);
+        emitIf(was.dropDownCount != reported.dropDownCount, &QelColorSelector::dropDownCountChanged,
+               reported.dropDownCount);
         emitIf(was.identifierNames != reported.identifierNames,
                &QelColorSelector::identifierNamesChanged, reported.identifierNames);
         emitIf(was.customColorEntry != reported.customColorEntry,
@@ -96,9 +100,7 @@ struct QelColorSelector::Private {
             SetSlot(slot, selector.GetSlotColor(slot));
     }
 
-    bool CustomEntryShown() const {
-        return selector.GetItems().Count() > selector.GetNumColors();
-    }
+    bool CustomEntryShown() const { return selector.GetItems().Count() > selector.GetNumColors(); }
 
     // Offers the first count slots, the first selected, and the custom entry.
     void Refill(int count) {
@@ -112,7 +114,8 @@ struct QelColorSelector::Private {
     }
 
     void OnUserPick() {
-        const bool custom = CustomEntryShown() && selector.GetItemIndex() == selector.GetNumColors();
+        const bool custom =
+            CustomEntryShown() && selector.GetItemIndex() == selector.GetNumColors();
         if (!custom) {
             ReportPick();
             return;
@@ -120,7 +123,8 @@ struct QelColorSelector::Private {
         // The box shows the selected colour while the dialog is open; the
         // dialog opens once the list has closed and the pick is over.
         selector.SetItemIndex(selector.GetCurrentSlot() - 1);
-        QMetaObject::invokeMethod(&q, [this] { PickCustomColor(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &q, [this] { PickCustomColor(); }, Qt::QueuedConnection);
     }
 
     void PickCustomColor() {

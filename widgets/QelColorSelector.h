@@ -48,15 +48,37 @@
 /// entries offered.
 class QelColorSelector : public QWidget {
     Q_OBJECT
+    /// How many entries the list offers, 1 to 255. Default 20. Setting another
+    /// count refills the list and selects the first entry; a value outside 1
+    /// to 255 is ignored.
     Q_PROPERTY(int numColors READ numColors WRITE setNumColors NOTIFY numColorsChanged)
+    /// The width of each entry's swatch in pixels. Default 30; 0 shows names
+    /// only; a negative width is ignored.
     Q_PROPERTY(
         int colorBarWidth READ colorBarWidth WRITE setColorBarWidth NOTIFY colorBarWidthChanged)
+    /// How many entries the open list shows at once. Default 8; values below 1
+    /// count as 1.
     Q_PROPERTY(
         int dropDownCount READ dropDownCount WRITE setDropDownCount NOTIFY dropDownCountChanged)
+    /// Whether the entries show the component's identifiers ("clYellow",
+    /// "$00BBGGRR" for a colour of the program's) instead of names in words
+    /// ("Yellow", "#RRGGBB"). Default false. Names given to setColors() are
+    /// shown as given either way.
     Q_PROPERTY(bool identifierNames READ identifierNames WRITE setIdentifierNames NOTIFY
                    identifierNamesChanged)
+    /// Whether the list ends with a "Custom…" entry. Default false. Picking it
+    /// opens a QColorDialog; the colour chosen there is selected, and added
+    /// after the offered colours unless one of them has it already (with all
+    /// 255 offered, it takes the last entry's place). Cancelling the dialog
+    /// keeps the selection.
     Q_PROPERTY(bool customColorEntry READ customColorEntry WRITE setCustomColorEntry NOTIFY
                    customColorEntryChanged)
+    /// The selected colour; the widget's USER property. Default black.
+    ///
+    /// Setting selects the first offered entry of the same RGB value or, when
+    /// none offers it, puts the colour into the selected entry under its
+    /// "#RRGGBB" name, replacing what that entry held. A colour with alpha, or
+    /// an invalid one, is refused.
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged USER true)
 
   public:
@@ -66,38 +88,22 @@ class QelColorSelector : public QWidget {
     /// Destroys the widget and its selector.
     ~QelColorSelector() override;
 
-    /// The selected colour; the widget's USER property. Default black.
-    ///
-    /// Setting selects the first offered entry of the same RGB value or, when
-    /// none offers it, puts the colour into the selected entry under its
-    /// "#RRGGBB" name, replacing what that entry held. A colour with alpha, or
-    /// an invalid one, is refused.
+    /// The color property.
     QColor color() const;
 
-    /// How many entries the list offers, 1 to 255. Default 20. Setting another
-    /// count refills the list and selects the first entry; a value outside 1
-    /// to 255 is ignored.
+    /// The numColors property.
     int numColors() const;
 
-    /// The width of each entry's swatch in pixels. Default 30; 0 shows names
-    /// only; a negative width is ignored.
+    /// The colorBarWidth property.
     int colorBarWidth() const;
 
-    /// How many entries the open list shows at once. Default 8; values below 1
-    /// count as 1.
+    /// The dropDownCount property.
     int dropDownCount() const;
 
-    /// Whether the entries show the component's identifiers ("clYellow",
-    /// "$00BBGGRR" for a colour of the program's) instead of names in words
-    /// ("Yellow", "#RRGGBB"). Default false. Names given to setColors() are
-    /// shown as given either way.
+    /// The identifierNames property.
     bool identifierNames() const;
 
-    /// Whether the list ends with a "Custom…" entry. Default false. Picking it
-    /// opens a QColorDialog; the colour chosen there is selected, and added
-    /// after the offered colours unless one of them has it already (with all
-    /// 255 offered, it takes the last entry's place). Cancelling the dialog
-    /// keeps the selection.
+    /// The customColorEntry property.
     bool customColorEntry() const;
 
     /// Replaces the colours offered by colors, in order, each shown under the

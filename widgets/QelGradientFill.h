@@ -36,13 +36,25 @@
 /// back as they were saved, whatever the flag.
 class QelGradientFill : public QWidget {
     Q_OBJECT
+    /// Whether colorFirst and colorLast are the stored pair exchanged. Default
+    /// false; setting it swaps what the two colours report (emitting both
+    /// colours' signals) and reverses every fill without losing either colour.
     Q_PROPERTY(bool colorFlipped READ colorFlipped WRITE setColorFlipped NOTIFY colorFlippedChanged)
+    /// The colour the fill starts with, as drawn. Default maroon (\#800000).
+    /// While colorFlipped is true it is the stored pair's last colour.
     Q_PROPERTY(QColor colorFirst READ colorFirst WRITE setColorFirst NOTIFY colorFirstChanged)
+    /// The colour the fill ends with, as drawn. Default yellow (\#FFFF00).
     Q_PROPERTY(QColor colorLast READ colorLast WRITE setColorLast NOTIFY colorLastChanged)
+    /// Which of the nine fills the panel draws. Default FillType::Horizontal.
     Q_PROPERTY(FillType fillType READ fillType WRITE setFillType NOTIFY fillTypeChanged)
+    /// The frame around the panel, drawn last. Default FrameStyle::NoFrame.
     Q_PROPERTY(FrameStyle frameStyle READ frameStyle WRITE setFrameStyle NOTIFY frameStyleChanged)
+    /// The colour of the grid lines. Default navy (\#000080).
     Q_PROPERTY(QColor gridColor READ gridColor WRITE setGridColor NOTIFY gridColorChanged)
+    /// The grid drawn over the fill, 2 pixels apart. Default GridMode::NoGrid.
     Q_PROPERTY(GridMode gridMode READ gridMode WRITE setGridMode NOTIFY gridModeChanged)
+    /// The number of colour bands, 1 to 255. Default 16; a smaller value gives
+    /// 1, a larger one 255.
     Q_PROPERTY(int nrColors READ nrColors WRITE setNrColors NOTIFY nrColorsChanged)
 
   public:
@@ -86,25 +98,21 @@ class QelGradientFill : public QWidget {
     /// Destroys the widget and its panel.
     ~QelGradientFill() override;
 
-    /// Which of the nine fills the panel draws. Default FillType::Horizontal.
+    /// The fillType property.
     FillType fillType() const;
-    /// The number of colour bands, 1 to 255. Default 16; a smaller value gives
-    /// 1, a larger one 255.
+    /// The nrColors property.
     int nrColors() const;
-    /// The colour the fill starts with, as drawn. Default maroon (\#800000).
-    /// While colorFlipped is true it is the stored pair's last colour.
+    /// The colorFirst property.
     QColor colorFirst() const;
-    /// The colour the fill ends with, as drawn. Default yellow (\#FFFF00).
+    /// The colorLast property.
     QColor colorLast() const;
-    /// Whether colorFirst and colorLast are the stored pair exchanged. Default
-    /// false; setting it swaps what the two colours report (emitting both
-    /// colours' signals) and reverses every fill without losing either colour.
+    /// The colorFlipped property.
     bool colorFlipped() const;
-    /// The grid drawn over the fill, 2 pixels apart. Default GridMode::NoGrid.
+    /// The gridMode property.
     GridMode gridMode() const;
-    /// The colour of the grid lines. Default navy (\#000080).
+    /// The gridColor property.
     QColor gridColor() const;
-    /// The frame around the panel, drawn last. Default FrameStyle::NoFrame.
+    /// The frameStyle property.
     FrameStyle frameStyle() const;
 
     /// The panel's picture at the widget's size, exactly as the panel draws it

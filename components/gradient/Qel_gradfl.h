@@ -97,6 +97,19 @@ constexpr std::array<const char*, 4> EnumNamesOf(TGridMode) {
 /// the high byte 0: `PackRGB(255, 128, 0)` is `0x000080FF`.
 TColor PackRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
+/// The colours of a panel's frame, as DrawFrame takes them: the lit and the
+/// shaded edges of the two rings, and the outline of fsSimple. The defaults
+/// are the panel's fixed frame colours.
+struct TPanelFrameColors {
+    TColor Highlight = clWhite;  ///< The lit edge of the outer raised ring.
+    TColor Light = clSilver;     ///< The lit edge of the inner raised ring.
+    TColor Shadow = clGray;      ///< The shaded edge of the inner raised ring.
+    TColor DarkShadow = clBlack; ///< The shaded edge of the outer raised ring.
+    TColor Line = clBlack;       ///< The outline of fsSimple.
+    /// Whether all five colours are the same.
+    bool operator==(const TPanelFrameColors&) const = default;
+};
+
 /// A panel that fills its whole rectangle with a gradient of a few discrete
 /// colour bands between two end colours, with an optional grid over it and a
 /// frame around it.
@@ -166,18 +179,6 @@ TColor PackRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 /// panel also publishes the toolkit's Align, ParentShowHint, ShowHint and
 /// Visible, and the events OnClick, OnDblClick, OnMouseDown, OnMouseUp,
 /// OnMouseMove (raised by the toolkit on the user's mouse actions) and OnPaint.
-/// The colours of a panel's frame, as DrawFrame takes them: the lit and the
-/// shaded edges of the two rings, and the outline of fsSimple. The defaults
-/// are the panel's fixed frame colours.
-struct TPanelFrameColors {
-    TColor Highlight = clWhite;  ///< The lit edge of the outer raised ring.
-    TColor Light = clSilver;     ///< The lit edge of the inner raised ring.
-    TColor Shadow = clGray;      ///< The shaded edge of the inner raised ring.
-    TColor DarkShadow = clBlack; ///< The shaded edge of the outer raised ring.
-    TColor Line = clBlack;       ///< The outline of fsSimple.
-    bool operator==(const TPanelFrameColors&) const = default;
-};
-
 class TGradFill : public TGraphicControl {
   public:
     /// A panel of 121 x 121 pixels showing 16 horizontal bands from clMaroon at
@@ -232,9 +233,9 @@ class TGradFill : public TGraphicControl {
     TFrameStyle GetFrameStyle() const { return frameStyle_; }
     void SetFrameStyle(TFrameStyle value);
     ///@}
-    /// The colours the frame is drawn in. Default those of TPanelFrameColors. Not stored in a layout: a host that draws the
-    /// panel among widgets of another look (a Qt palette) sets its own.
-    /// Setting other colours repaints.
+    /// The colours the frame is drawn in. Default those of TPanelFrameColors. Not stored in a
+    /// layout: a host that draws the panel among widgets of another look (a Qt palette) sets its
+    /// own. Setting other colours repaints.
     ///@{
     const TPanelFrameColors& GetFrameColors() const { return frameColors_; }
     void SetFrameColors(const TPanelFrameColors& value);

@@ -52,8 +52,8 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption size(QStringLiteral("size"),
                                   QStringLiteral("The window's size, e.g. 800x500."),
                                   QStringLiteral("WIDTHxHEIGHT"));
-    const QCommandLineOption dark(
-        QStringLiteral("dark"), QStringLiteral("Use the Fusion style with a dark palette."));
+    const QCommandLineOption dark(QStringLiteral("dark"),
+                                  QStringLiteral("Use the Fusion style with a dark palette."));
     options.addOptions({check, screenshot, size, dark});
     options.process(application);
     if (options.isSet(dark)) {

@@ -10,8 +10,8 @@
 #include "toolkit/controls/Form.h"
 #include "toolkit/controls/QtEmbedding.h"
 
-#include <QApplication>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStyleFactory>
@@ -214,8 +214,7 @@ TEST_F(HostLook, TheApplicationsFontIsTheWidgetsAndTheEntriesGrowWithIt) {
         EXPECT_EQ(QFontInfo(inner->font()).pixelSize(), 22);
     }
     const QAbstractItemView* view = Combo()->view();
-    EXPECT_GE(view->visualRect(view->model()->index(0, 0)).height(),
-              QFontMetrics(font).height());
+    EXPECT_GE(view->visualRect(view->model()->index(0, 0)).height(), QFontMetrics(font).height());
     EXPECT_GE(selector->sizeHint().height(), QFontMetrics(font).height());
 }
 

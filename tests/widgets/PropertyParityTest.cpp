@@ -23,16 +23,11 @@ namespace {
 // The Qt name of a component property where it is not the lower camel case
 // of the component's name.
 const std::map<std::string, std::string> kQtNames{
-    {"Left", "geometry"},
-    {"Top", "geometry"},
-    {"Width", "geometry"},
-    {"Height", "geometry"},
-    {"Hint", "toolTip"},
-    {"Font.Height", "font"},
-    {"Font.Name", "font"},
-    {"Font.Style", "font"},
-    {"SelColor", "color"},
-    {"DecPlaceSep", "decimalSeparator"},
+    {"Left", "geometry"},  {"Top", "geometry"},
+    {"Width", "geometry"}, {"Height", "geometry"},
+    {"Hint", "toolTip"},   {"Font.Height", "font"},
+    {"Font.Name", "font"}, {"Font.Style", "font"},
+    {"SelColor", "color"}, {"DecPlaceSep", "decimalSeparator"},
 };
 
 // Component properties a Qt widget has no use for, since Qt has its own way.

@@ -29,7 +29,7 @@ struct PropertyCase {
     const char* name;
     QVariant initial; // on a new widget
     QVariant written;
-    QVariant read;    // after the write
+    QVariant read; // after the write
 };
 
 // Enumerations by their key, so that a table row reads as Designer shows it.
@@ -76,75 +76,75 @@ const QColor teal(0, 0x80, 0x80);
 
 INSTANTIATE_TEST_SUITE_P(
     All, WidgetProperty,
-    ::testing::Values(
-        PropertyCase{"QelGradientFill", "fillType", 0,
-                     Key("QelGradientFill", "fillType", "Radial"), 6},
-        PropertyCase{"QelGradientFill", "fillType", 0,
-                     Key("QelGradientFill", "fillType", "Rectangular"), 8},
-        // A number that names no enumerator is refused: the value stays.
-        PropertyCase{"QelGradientFill", "fillType", 0, -1, 0},
-        PropertyCase{"QelGradientFill", "fillType", 0, 9, 0},
-        PropertyCase{"QelGradientFill", "gridMode", 0, 4, 0},
-        PropertyCase{"QelGradientFill", "frameStyle", 0, 6, 0},
-        PropertyCase{"QelGradientFill", "frameStyle", 0, 255, 0},
-        PropertyCase{"QelGradientFill", "nrColors", 16, 32, 32},
-        PropertyCase{"QelGradientFill", "nrColors", 16, 0, 1},
-        PropertyCase{"QelGradientFill", "nrColors", 16, -7, 1},
-        PropertyCase{"QelGradientFill", "nrColors", 16, 1000, 255},
-        PropertyCase{"QelGradientFill", "colorFirst", maroon, QColor(0x12, 0x34, 0x56),
-                     QColor(0x12, 0x34, 0x56)},
-        // Alpha is dropped: the panel draws opaque pixels.
-        PropertyCase{"QelGradientFill", "colorFirst", maroon, QColor(1, 2, 3, 100),
-                     QColor(1, 2, 3)},
-        // A colour given in another model reads back as the same RGB.
-        PropertyCase{"QelGradientFill", "colorFirst", maroon, QColor::fromHsv(120, 255, 255),
-                     QColor(0, 255, 0)},
-        PropertyCase{"QelGradientFill", "colorFirst", maroon, QColor(), maroon},
-        PropertyCase{"QelGradientFill", "colorLast", yellow, teal, teal},
-        PropertyCase{"QelGradientFill", "colorLast", yellow, QColor(), yellow},
-        PropertyCase{"QelGradientFill", "colorFlipped", false, true, true},
-        PropertyCase{"QelGradientFill", "gridMode", 0,
-                     Key("QelGradientFill", "gridMode", "Both"), 3},
-        PropertyCase{"QelGradientFill", "gridColor", navy, yellow, yellow},
-        PropertyCase{"QelGradientFill", "frameStyle", 0,
-                     Key("QelGradientFill", "frameStyle", "Engraved"), 5},
+    ::testing::Values(PropertyCase{"QelGradientFill", "fillType", 0,
+                                   Key("QelGradientFill", "fillType", "Radial"), 6},
+                      PropertyCase{"QelGradientFill", "fillType", 0,
+                                   Key("QelGradientFill", "fillType", "Rectangular"), 8},
+                      // A number that names no enumerator is refused: the value stays.
+                      PropertyCase{"QelGradientFill", "fillType", 0, -1, 0},
+                      PropertyCase{"QelGradientFill", "fillType", 0, 9, 0},
+                      PropertyCase{"QelGradientFill", "gridMode", 0, 4, 0},
+                      PropertyCase{"QelGradientFill", "frameStyle", 0, 6, 0},
+                      PropertyCase{"QelGradientFill", "frameStyle", 0, 255, 0},
+                      PropertyCase{"QelGradientFill", "nrColors", 16, 32, 32},
+                      PropertyCase{"QelGradientFill", "nrColors", 16, 0, 1},
+                      PropertyCase{"QelGradientFill", "nrColors", 16, -7, 1},
+                      PropertyCase{"QelGradientFill", "nrColors", 16, 1000, 255},
+                      PropertyCase{"QelGradientFill", "colorFirst", maroon,
+                                   QColor(0x12, 0x34, 0x56), QColor(0x12, 0x34, 0x56)},
+                      // Alpha is dropped: the panel draws opaque pixels.
+                      PropertyCase{"QelGradientFill", "colorFirst", maroon, QColor(1, 2, 3, 100),
+                                   QColor(1, 2, 3)},
+                      // A colour given in another model reads back as the same RGB.
+                      PropertyCase{"QelGradientFill", "colorFirst", maroon,
+                                   QColor::fromHsv(120, 255, 255), QColor(0, 255, 0)},
+                      PropertyCase{"QelGradientFill", "colorFirst", maroon, QColor(), maroon},
+                      PropertyCase{"QelGradientFill", "colorLast", yellow, teal, teal},
+                      PropertyCase{"QelGradientFill", "colorLast", yellow, QColor(), yellow},
+                      PropertyCase{"QelGradientFill", "colorFlipped", false, true, true},
+                      PropertyCase{"QelGradientFill", "gridMode", 0,
+                                   Key("QelGradientFill", "gridMode", "Both"), 3},
+                      PropertyCase{"QelGradientFill", "gridColor", navy, yellow, yellow},
+                      PropertyCase{"QelGradientFill", "frameStyle", 0,
+                                   Key("QelGradientFill", "frameStyle", "Engraved"), 5},
 
-        PropertyCase{"QelColorSelector", "color", QColor(0, 0, 0), yellow, yellow},
-        PropertyCase{"QelColorSelector", "color", QColor(0, 0, 0), QColor(0x12, 0x34, 0x56),
-                     QColor(0x12, 0x34, 0x56)},
-        PropertyCase{"QelColorSelector", "color", QColor(0, 0, 0), QColor(), QColor(0, 0, 0)},
-        // A translucent colour is refused: the selector's colours are opaque.
-        PropertyCase{"QelColorSelector", "color", QColor(0, 0, 0), QColor(0xFF, 0xFF, 0, 128),
-                     QColor(0, 0, 0)},
-        PropertyCase{"QelColorSelector", "identifierNames", false, true, true},
-        PropertyCase{"QelColorSelector", "customColorEntry", false, true, true},
-        PropertyCase{"QelColorSelector", "numColors", 20, 47, 47},
-        PropertyCase{"QelColorSelector", "numColors", 20, 0, 20},
-        PropertyCase{"QelColorSelector", "numColors", 20, 256, 20},
-        PropertyCase{"QelColorSelector", "colorBarWidth", 30, 0, 0},
-        PropertyCase{"QelColorSelector", "colorBarWidth", 30, -5, 30},
-        PropertyCase{"QelColorSelector", "dropDownCount", 8, 12, 12},
-        PropertyCase{"QelColorSelector", "dropDownCount", 8, 0, 1},
+                      PropertyCase{"QelColorSelector", "color", QColor(0, 0, 0), yellow, yellow},
+                      PropertyCase{"QelColorSelector", "color", QColor(0, 0, 0),
+                                   QColor(0x12, 0x34, 0x56), QColor(0x12, 0x34, 0x56)},
+                      PropertyCase{"QelColorSelector", "color", QColor(0, 0, 0), QColor(),
+                                   QColor(0, 0, 0)},
+                      // A translucent colour is refused: the selector's colours are opaque.
+                      PropertyCase{"QelColorSelector", "color", QColor(0, 0, 0),
+                                   QColor(0xFF, 0xFF, 0, 128), QColor(0, 0, 0)},
+                      PropertyCase{"QelColorSelector", "identifierNames", false, true, true},
+                      PropertyCase{"QelColorSelector", "customColorEntry", false, true, true},
+                      PropertyCase{"QelColorSelector", "numColors", 20, 47, 47},
+                      PropertyCase{"QelColorSelector", "numColors", 20, 0, 20},
+                      PropertyCase{"QelColorSelector", "numColors", 20, 256, 20},
+                      PropertyCase{"QelColorSelector", "colorBarWidth", 30, 0, 0},
+                      PropertyCase{"QelColorSelector", "colorBarWidth", 30, -5, 30},
+                      PropertyCase{"QelColorSelector", "dropDownCount", 8, 12, 12},
+                      PropertyCase{"QelColorSelector", "dropDownCount", 8, 0, 1},
 
-        PropertyCase{"QelNumberEdit", "value", 0.0, 0.0, 0.0},
-        PropertyCase{"QelNumberEdit", "inputFormat", 7,
-                     Key("QelNumberEdit", "inputFormat", "Hex"), 4},
-        PropertyCase{"QelNumberEdit", "decimalSeparator", 0,
-                     Key("QelNumberEdit", "decimalSeparator", "Comma"), 2},
-        PropertyCase{"QelNumberEdit", "rangeHigh", 0.0, 10.0, 10.0},
-        PropertyCase{"QelNumberEdit", "rangeLow", 0.0, -5.5, -5.5},
-        // A low end above the high one takes the high end with it.
-        PropertyCase{"QelNumberEdit", "rangeLow", 0.0, 20.0, 20.0},
-        PropertyCase{"QelNumberEdit", "rangeHigh", 0.0, -20.0, -20.0},
-        PropertyCase{"QelNumberEdit", "fixPointDecPlaces", 2, 5, 5},
-        PropertyCase{"QelNumberEdit", "fixPointDecPlaces", 2, 0, 1},
-        PropertyCase{"QelNumberEdit", "fixPointDecPlaces", 2, 12, 8},
-        PropertyCase{"QelNumberEdit", "beep", false, true, true},
-        PropertyCase{"QelNumberEdit", "text", QString(), QString("0"), QString("0")},
-        // Outside the range 0 .. 0 a text is refused.
-        PropertyCase{"QelNumberEdit", "text", QString(), QString("12"), QString()},
-        PropertyCase{"QelNumberEdit", "readOnly", false, true, true},
-        PropertyCase{"QelNumberEdit", "autoSelect", true, false, false}));
+                      PropertyCase{"QelNumberEdit", "value", 0.0, 0.0, 0.0},
+                      PropertyCase{"QelNumberEdit", "inputFormat", 7,
+                                   Key("QelNumberEdit", "inputFormat", "Hex"), 4},
+                      PropertyCase{"QelNumberEdit", "decimalSeparator", 0,
+                                   Key("QelNumberEdit", "decimalSeparator", "Comma"), 2},
+                      PropertyCase{"QelNumberEdit", "rangeHigh", 0.0, 10.0, 10.0},
+                      PropertyCase{"QelNumberEdit", "rangeLow", 0.0, -5.5, -5.5},
+                      // A low end above the high one takes the high end with it.
+                      PropertyCase{"QelNumberEdit", "rangeLow", 0.0, 20.0, 20.0},
+                      PropertyCase{"QelNumberEdit", "rangeHigh", 0.0, -20.0, -20.0},
+                      PropertyCase{"QelNumberEdit", "fixPointDecPlaces", 2, 5, 5},
+                      PropertyCase{"QelNumberEdit", "fixPointDecPlaces", 2, 0, 1},
+                      PropertyCase{"QelNumberEdit", "fixPointDecPlaces", 2, 12, 8},
+                      PropertyCase{"QelNumberEdit", "beep", false, true, true},
+                      PropertyCase{"QelNumberEdit", "text", QString(), QString("0"), QString("0")},
+                      // Outside the range 0 .. 0 a text is refused.
+                      PropertyCase{"QelNumberEdit", "text", QString(), QString("12"), QString()},
+                      PropertyCase{"QelNumberEdit", "readOnly", false, true, true},
+                      PropertyCase{"QelNumberEdit", "autoSelect", true, false, false}));
 
 // What a .ui file does: the saved widget's properties written into a new one
 // in the order of their declaration. Everything must come back.

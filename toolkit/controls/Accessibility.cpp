@@ -1,8 +1,8 @@
 #include "toolkit/controls/Accessibility.h"
 
+#include "toolkit/controls/AccessibleCombo.h"
 #include "toolkit/controls/AccessibleEdit.h"
 #include "toolkit/controls/GraphicControl.h"
-#include "toolkit/controls/AccessibleCombo.h"
 #include "toolkit/controls/Label.h"
 #include "toolkit/controls/SpeedButton.h"
 #include "toolkit/controls/WidgetImpl.h"

@@ -39,7 +39,8 @@ class TAccessibleHostedCombo final : public QAccessibleWidget {
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
-            if (const QWidget* host = Combo()->parentWidget(); host && !host->accessibleName().isEmpty())
+            if (const QWidget* host = Combo()->parentWidget();
+                host && !host->accessibleName().isEmpty())
                 return host->accessibleName();
             return CurrentText();
         case QAccessible::Value:
@@ -55,7 +56,8 @@ class TAccessibleHostedCombo final : public QAccessibleWidget {
         if (!(match & QAccessible::Label))
             return found;
         // The program labels the host; for the reader that labels the box.
-        if (QAccessibleInterface* host = QAccessible::queryAccessibleInterface(Combo()->parentWidget()))
+        if (QAccessibleInterface* host =
+                QAccessible::queryAccessibleInterface(Combo()->parentWidget()))
             for (const auto& relation : host->relations(QAccessible::Label))
                 if (!found.contains(relation))
                     found.append(relation);

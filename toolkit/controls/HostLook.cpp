@@ -36,7 +36,8 @@ TFont ToolkitFontOf(const QFont& font) {
 // The host's palette with the control's own plain colours in their roles.
 QPalette HostedPalette(const TWinControl& control, QPalette palette) {
     if (const TColor text = control.GetFont().GetColor(); !IsSystemColor(text))
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        for (QPalette::ColorRole role :
+             {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
             palette.setColor(role, ToQColor(text));
     if (const TColor color = control.GetColor(); !IsSystemColor(color))
         palette.setColor(QPalette::Base, ToQColor(color));
@@ -76,8 +77,8 @@ void THostLook::Follow() {
 
 bool THostLook::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (watched == host_ &&
-        (type == QEvent::FontChange || type == QEvent::PaletteChange || type == QEvent::StyleChange))
+    if (watched == host_ && (type == QEvent::FontChange || type == QEvent::PaletteChange ||
+                             type == QEvent::StyleChange))
         Dispatch([this] { Follow(); });
     return false;
 }
