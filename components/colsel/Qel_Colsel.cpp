@@ -126,9 +126,10 @@ void TColSel::SetSlot(int Slot, TColor Color, const std::string& Name) {
     const auto i = std::size_t(Slot - 1);
     slotColors_[i] = Color;
     slotNames_[i] = Name;
-    if (Slot <= numColors_ && Slot <= GetItems().Count())
-        GetItems().Replace(Slot - 1, Name);
-    ItemAccessibleNameChanged(Slot - 1);
+    // A slot the list does not offer shows nowhere yet.
+    if (Slot > numColors_ || Slot > GetItems().Count())
+        return;
+    GetItems().Replace(Slot - 1, Name);
     Refresh();
 }
 

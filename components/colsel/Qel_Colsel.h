@@ -151,9 +151,9 @@ class TColSel : public TCustomComboBox {
     /// @throws std::out_of_range outside 1..255.
     const std::string& GetSlotName(int Slot) const;
     /// Gives a slot, 1 to 255, a colour and the name its entry shows, and
-    /// repaints; other slots are ignored. Raises no event, OnColorNameChange
-    /// included: the name is the caller's. The list shows the new name at
-    /// once; a selected slot stays selected with its new colour.
+    /// repaints when the list offers it; other slots are ignored. Raises no event,
+    /// OnColorNameChange included: the name is the caller's. The list shows the new name at once; a
+    /// selected slot stays selected with its new colour.
     void SetSlot(int Slot, TColor Color, const std::string& Name);
     /// Whether a slot is marked; false outside 1..255.
     bool GetSlotMarked(int Slot) const;
