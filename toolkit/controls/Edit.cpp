@@ -42,7 +42,8 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TWinControl(AOwner) {
     // Types what TranslateTypedText makes of a key's text, when that differs.
     auto typeTranslated = [this, line](QKeyEvent* key) {
         const QString typed = key->text();
-        constexpr auto commandModifiers = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+        constexpr auto commandModifiers =
+            Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
         if (typed.isEmpty() || !typed.front().isPrint() || line->isReadOnly() ||
             (key->modifiers() & commandModifiers))
             return false;
