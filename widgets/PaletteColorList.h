@@ -8,7 +8,8 @@
 // grey swatch, as the component greys its own. The swatch's outline is the
 // text colour of the entry, which the palette makes contrast with the
 // background behind it. An entry past the colour slots (the "Custom…" entry)
-// shows its text alone.
+// shows its text alone. The focus shows as the style shows it, without the
+// toolkit's dotted rectangle.
 #pragma once
 
 #include "components/colsel/Qel_Colsel.h"
@@ -23,6 +24,10 @@ class TPaletteColSel final : public TColSel {
     explicit TPaletteColSel(const QWidget& host) : TColSel(nullptr), host_(host) {}
 
     void DrawItem(int Index, const TRect& Rect, TOwnerDrawState State) override;
+
+  protected:
+    // The host's style shows the focus, as on a stock combo box.
+    bool ShowsFocusRect() const override { return false; }
 
   private:
     const QWidget& host_;

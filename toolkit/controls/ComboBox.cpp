@@ -122,7 +122,7 @@ struct TComboBoxPainter {
             canvas.FillRect(rect);
         }
         canvas.SetSurface({});
-        if (state.Contains(odFocused))
+        if (state.Contains(odFocused) && box.ShowsFocusRect())
             DrawFocusRect(item, rect.Width(), rect.Height());
         QImage image(reinterpret_cast<const uchar*>(item.GetScanLine(0)), w, h, qsizetype(w) * 4,
                      QImage::Format_RGB32);

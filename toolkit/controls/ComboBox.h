@@ -222,6 +222,10 @@ class TCustomComboBox : public TWinControl {
     virtual std::string GetItemAccessibleName(int Index) const;
 
   protected:
+    /// Whether the toolkit inverts a dotted focus rectangle around an item
+    /// drawn with odFocused; true by default. A subclass drawn among widgets
+    /// whose style shows the focus itself returns false.
+    virtual bool ShowsFocusRect() const { return true; }
     /// Sets the field's background to the new colour.
     void ColorChanged() override;
     /// A further text that item Index answers to in the typed-prefix search;
