@@ -128,8 +128,11 @@ TEST_F(HostLook, TheSelectorsNameReadsOnThePalettesBaseInALightAndADarkPalette) 
         EXPECT_EQ(name.background, palette.color(QPalette::Base).rgb());
         EXPECT_GE(name.bestContrast, 4.5);
         // The number edit's field and the panel's frame follow in the same paint.
-        EXPECT_EQ(Line()->palette().color(QPalette::Base), palette.color(QPalette::Base));
-        EXPECT_EQ(Line()->palette().color(QPalette::Text), palette.color(QPalette::Text));
+        number->setText(QStringLiteral("0"));
+        const QImage field = Line()->grab().toImage();
+        const AreaColors digits = ColorsOf(field, field.rect().adjusted(3, 3, -3, -3));
+        EXPECT_EQ(digits.background, palette.color(QPalette::Base).rgb());
+        EXPECT_GE(digits.bestContrast, 4.5);
         const QImage panelPicture = panel->grab().toImage();
         EXPECT_EQ(panelPicture.pixel(0, 0), palette.color(QPalette::Dark).rgb()); // outer shadow
         EXPECT_EQ(panelPicture.pixel(panelPicture.width() - 1, panelPicture.height() - 1),
