@@ -1,43 +1,184 @@
 #include "widgets/QelColorSelector.h"
 
-#include "components/colsel/Qel_Colsel.h"
 #include "toolkit/controls/QtEmbedding.h"
 #include "widgets/ColorConversion.h"
+#include "widgets/PaletteColorList.h"
 
+#include <QColorDialog>
 #include <QEvent>
+#include <QPointer>
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace qel;
 using qel::widgets::FromQColor;
 using qel::widgets::ToQColor;
+using qel::widgets::TPaletteColSel;
 
 namespace {
 
 // The number of entries the widget offers from the start: the plain colours.
 constexpr int InitialNumColors = 20;
 
+// What the signals have told so far; a change is what differs from it.
+struct Reported {
+    int numColors;
+    int colorBarWidth;
+    int dropDownCount;
+    bool identifierNames;
+    bool customColorEntry;
+    QColor color;
+};
+
+// The colour of an opaque QColor; nothing for an invalid or translucent one.
+std::optional<TColor> OpaqueColor(const QColor& color) {
+    if (color.isValid() && color.alpha() != 255)
+        return std::nullopt;
+    return FromQColor(color);
+}
+
 } // namespace
 
 struct QelColorSelector::Private {
-    explicit Private(QWidget& host) : selector(nullptr), embedding(host, selector) {}
+    explicit Private(QelColorSelector& host) : q(host), selector(host), embedding(host, selector) {}
 
-    TColSel selector;
+    Reported Now() const {
+        return {selector.GetNumColors(),
+                selector.GetColorBarWidth(),
+                selector.GetDropDownCount(),
+                identifierNames,
+                customColorEntry,
+                q.color()};
+    }
+
+    // Emits the signal of every property that differs from what was last
+    // reported; true unless a slot destroyed the widget on the way.
+    bool ReportChanges() {
+        const Reported was = reported;
+        reported = Now();
+        const QPointer<QelColorSelector> alive(&q);
+        auto emitIf = [&](bool changed, auto signal, const auto& value) {
+            if (changed && alive)
+                Q_EMIT(q.*signal)(value);
+        };
+        emitIf(was.numColors != reported.numColors, &QelColorSelector::numColorsChanged,
+               reported.numColors);
+        emitIf(was.colorBarWidth != reported.colorBarWidth, &QelColorSelector::colorBarWidthChanged,
+               reported.colorBarWidth);
+        emitIf(was.dropDownCount != reported.dropDownCount, &QelColorSelector::dropDownCountChanged,
+               reported.dropDownCount);
+        emitIf(was.identifierNames != reported.identifierNames,
+               &QelColorSelector::identifierNamesChanged, reported.identifierNames);
+        emitIf(was.customColorEntry != reported.customColorEntry,
+               &QelColorSelector::customColorEntryChanged, reported.customColorEntry);
+        emitIf(was.color != reported.color, &QelColorSelector::colorChanged, reported.color);
+        return !alive.isNull();
+    }
+
+    // A user's pick: the changes, then activated().
+    void ReportPick() {
+        if (ReportChanges())
+            Q_EMIT q.activated(q.color());
+    }
+
+    std::string NameOf(TColor color) const {
+        return identifierNames ? ColorToString(color) : ColorToReadableName(color);
+    }
+
+    // Gives slot its colour under the name the program gave it, else its own.
+    void SetSlot(int slot, TColor color) {
+        const std::string& given = givenNames[std::size_t(slot - 1)];
+        selector.SetSlot(slot, color, given.empty() ? NameOf(color) : given);
+    }
+
+    void RenameSlots() {
+        for (int slot = 1; slot <= TColSel::SlotCount; ++slot)
+            SetSlot(slot, selector.GetSlotColor(slot));
+    }
+
+    bool CustomEntryShown() const { return selector.GetItems().Count() > selector.GetNumColors(); }
+
+    // Offers the first count slots, the first selected, and the custom entry.
+    void Refill(int count) {
+        selector.SetNumColors(count);
+        if (customColorEntry)
+            selector.GetItems().Add(tr("Custom…").toStdString());
+    }
+
+    void SetItemHeightForFont() {
+        selector.SetItemHeight(std::max(16, q.fontMetrics().height() + 3));
+    }
+
+    void OnUserPick() {
+        const bool custom =
+            CustomEntryShown() && selector.GetItemIndex() == selector.GetNumColors();
+        if (!custom) {
+            ReportPick();
+            return;
+        }
+        // The box shows the selected colour while the dialog is open; the
+        // dialog opens once the list has closed and the pick is over.
+        selector.SetItemIndex(selector.GetCurrentSlot() - 1);
+        QMetaObject::invokeMethod(
+            &q, [this] { PickCustomColor(); }, Qt::QueuedConnection);
+    }
+
+    void PickCustomColor() {
+        const QPointer<QColorDialog> dialog = new QColorDialog(q.color(), &q);
+        dialog->setWindowTitle(tr("Custom colour"));
+        const int result = dialog->exec();
+        if (!dialog) // the widget went, and the dialog with it
+            return;
+        const QColor picked = dialog->selectedColor();
+        delete dialog.data();
+        if (result != QDialog::Accepted || !picked.isValid())
+            return;
+        SelectOrAdd(*FromQColor(picked));
+        ReportPick();
+    }
+
+    void SelectOrAdd(TColor color) {
+        const int offered = selector.GetNumColors();
+        for (int slot = 1; slot <= offered; ++slot)
+            if (ColorToRGB(selector.GetSlotColor(slot)) == color) {
+                selector.SetSelColor(color);
+                return;
+            }
+        const int slot = std::min(offered + 1, int(TColSel::SlotCount));
+        givenNames[std::size_t(slot - 1)].clear();
+        SetSlot(slot, color);
+        Refill(slot);
+        selector.SetSelColor(color);
+    }
+
+    QelColorSelector& q;
+    TPaletteColSel selector;
     TQtEmbedding embedding;
-    QColor reported; // the colour as the last pick (or the start) left it
+    // The names setColors() gave each slot; empty where a slot names itself.
+    std::array<std::string, TColSel::SlotCount> givenNames;
+    bool identifierNames = false;
+    bool customColorEntry = false;
+    TColor incoming = clBlack; // the colour setColor() is putting into a slot
+    Reported reported{};
 };
 
 QelColorSelector::QelColorSelector(QWidget* parent) : QWidget(parent), d(new Private(*this)) {
     setSizePolicy(d->embedding.GetWidget().sizePolicy());
-    d->selector.SetNumColors(InitialNumColors);
-    d->reported = color();
-    // OnChange follows every pick of the user and nothing done from code.
-    d->selector.OnChange = [this](TObject*) {
-        const QColor picked = color();
-        if (picked != d->reported) {
-            d->reported = picked;
-            Q_EMIT colorChanged(picked);
-        }
-        Q_EMIT activated(picked);
+    d->RenameSlots();
+    d->Refill(InitialNumColors);
+    d->SetItemHeightForFont();
+    // A colour from outside the list takes the selected slot under its own name.
+    d->selector.OnColorNameChange = [this](TObject*, std::string& name) {
+        d->givenNames[std::size_t(d->selector.GetCurrentSlot() - 1)].clear();
+        name = d->NameOf(d->incoming);
     };
+    // OnChange follows every pick of the user and nothing done from code.
+    d->selector.OnChange = [this](TObject*) { d->OnUserPick(); };
+    d->reported = d->Now();
 }
 
 QelColorSelector::~QelColorSelector() = default;
@@ -47,11 +188,17 @@ QColor QelColorSelector::color() const {
 }
 
 void QelColorSelector::setColor(const QColor& value) {
-    const auto wanted = FromQColor(value);
+    const auto wanted = OpaqueColor(value);
     if (!wanted || *wanted == ColorToRGB(d->selector.GetSelColor()))
         return;
+    d->incoming = *wanted;
     d->selector.SetSelColor(*wanted);
-    d->reported = color();
+    // The component leaves the entry's text as it was until the list is
+    // filled again; the widget shows the new name at once.
+    const int slot = d->selector.GetCurrentSlot();
+    if (d->selector.GetItems()[slot - 1] != d->selector.GetSlotName(slot))
+        d->selector.GetItems().Replace(slot - 1, d->selector.GetSlotName(slot));
+    d->ReportChanges();
 }
 
 int QelColorSelector::numColors() const {
@@ -59,10 +206,28 @@ int QelColorSelector::numColors() const {
 }
 
 void QelColorSelector::setNumColors(int value) {
-    if (value == d->selector.GetNumColors())
+    if (value == d->selector.GetNumColors() || value < 1 || value > TColSel::SlotCount)
         return;
-    d->selector.SetNumColors(value);
-    d->reported = color();
+    d->Refill(value);
+    d->ReportChanges();
+}
+
+void QelColorSelector::setColors(const QList<QColor>& colors, const QStringList& names) {
+    if (colors.isEmpty() || colors.size() > TColSel::SlotCount)
+        return;
+    std::vector<TColor> plain;
+    for (const QColor& color : colors) {
+        const auto opaque = OpaqueColor(color);
+        if (!opaque)
+            return;
+        plain.push_back(*opaque);
+    }
+    for (int i = 0; i < int(plain.size()); ++i) {
+        d->givenNames[std::size_t(i)] = names.value(i).toStdString();
+        d->SetSlot(i + 1, plain[std::size_t(i)]);
+    }
+    d->Refill(int(plain.size()));
+    d->ReportChanges();
 }
 
 int QelColorSelector::colorBarWidth() const {
@@ -71,6 +236,7 @@ int QelColorSelector::colorBarWidth() const {
 
 void QelColorSelector::setColorBarWidth(int value) {
     d->selector.SetColorBarWidth(value);
+    d->ReportChanges();
 }
 
 int QelColorSelector::dropDownCount() const {
@@ -78,8 +244,38 @@ int QelColorSelector::dropDownCount() const {
 }
 
 void QelColorSelector::setDropDownCount(int value) {
-    if (value != d->selector.GetDropDownCount())
-        d->selector.SetDropDownCount(value);
+    if (std::max(value, 1) == d->selector.GetDropDownCount())
+        return;
+    d->selector.SetDropDownCount(value);
+    d->ReportChanges();
+}
+
+bool QelColorSelector::identifierNames() const {
+    return d->identifierNames;
+}
+
+void QelColorSelector::setIdentifierNames(bool value) {
+    if (value == d->identifierNames)
+        return;
+    d->identifierNames = value;
+    d->RenameSlots();
+    d->ReportChanges();
+}
+
+bool QelColorSelector::customColorEntry() const {
+    return d->customColorEntry;
+}
+
+void QelColorSelector::setCustomColorEntry(bool value) {
+    if (value == d->customColorEntry)
+        return;
+    d->customColorEntry = value;
+    TComboBoxItems& items = d->selector.GetItems();
+    if (value)
+        items.Add(tr("Custom…").toStdString());
+    else if (d->CustomEntryShown())
+        items.Delete(items.Count() - 1);
+    d->ReportChanges();
 }
 
 QSize QelColorSelector::sizeHint() const {
@@ -93,5 +289,7 @@ QSize QelColorSelector::minimumSizeHint() const {
 void QelColorSelector::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange && isEnabled() != d->selector.GetEnabled())
         d->selector.SetEnabled(isEnabled());
+    if (event->type() == QEvent::FontChange)
+        d->SetItemHeightForFont();
     QWidget::changeEvent(event);
 }

@@ -3,28 +3,94 @@
 #include "components/gradient/Qel_gradfl.h"
 #include "toolkit/controls/QtEmbedding.h"
 #include "widgets/ColorConversion.h"
+#include "widgets/EnumValues.h"
+
+#include <QEvent>
+#include <QPointer>
 
 #include <cstdint>
 
 using namespace qel;
 using qel::widgets::FromQColor;
+using qel::widgets::NamesAnEnumerator;
 using qel::widgets::ToQColor;
+
+namespace {
+
+// What the signals have told so far; a change is what differs from it.
+struct Reported {
+    bool colorFlipped;
+    QColor colorFirst;
+    QColor colorLast;
+    QelGradientFill::FillType fillType;
+    QelGradientFill::FrameStyle frameStyle;
+    QColor gridColor;
+    QelGradientFill::GridMode gridMode;
+    int nrColors;
+};
+
+TPanelFrameColors FrameColorsOf(const QPalette& palette) {
+    auto plain = [&](QPalette::ColorRole role) { return *FromQColor(palette.color(role)); };
+    return {plain(QPalette::Light), plain(QPalette::Midlight), plain(QPalette::Dark),
+            plain(QPalette::Shadow), plain(QPalette::WindowText)};
+}
+
+} // namespace
 
 struct QelGradientFill::Private {
     explicit Private(QWidget& host) : panel(nullptr), embedding(host, panel) {}
 
+    Reported Now(const QelGradientFill& q) const {
+        return {q.colorFlipped(), q.colorFirst(), q.colorLast(), q.fillType(),
+                q.frameStyle(),   q.gridColor(),  q.gridMode(),  q.nrColors()};
+    }
+
+    // Emits the signal of every property that differs from what was last
+    // reported; stops when a slot destroys the widget.
+    void ReportChanges(QelGradientFill& q) {
+        const Reported was = reported;
+        reported = Now(q);
+        const QPointer<QelGradientFill> alive(&q);
+        auto emitIf = [&](bool changed, auto signal, const auto& value) {
+            if (changed && alive)
+                Q_EMIT(q.*signal)(value);
+        };
+        emitIf(was.colorFlipped != reported.colorFlipped, &QelGradientFill::colorFlippedChanged,
+               reported.colorFlipped);
+        emitIf(was.colorFirst != reported.colorFirst, &QelGradientFill::colorFirstChanged,
+               reported.colorFirst);
+        emitIf(was.colorLast != reported.colorLast, &QelGradientFill::colorLastChanged,
+               reported.colorLast);
+        emitIf(was.fillType != reported.fillType, &QelGradientFill::fillTypeChanged,
+               reported.fillType);
+        emitIf(was.frameStyle != reported.frameStyle, &QelGradientFill::frameStyleChanged,
+               reported.frameStyle);
+        emitIf(was.gridColor != reported.gridColor, &QelGradientFill::gridColorChanged,
+               reported.gridColor);
+        emitIf(was.gridMode != reported.gridMode, &QelGradientFill::gridModeChanged,
+               reported.gridMode);
+        emitIf(was.nrColors != reported.nrColors, &QelGradientFill::nrColorsChanged,
+               reported.nrColors);
+    }
+
     // Sets a colour property of the panel unless it is invalid or unchanged.
-    void SetColor(const QColor& value, TColor (TGradFill::*get)() const,
+    void SetColor(QelGradientFill& q, const QColor& value, TColor (TGradFill::*get)() const,
                   void (TGradFill::*set)(TColor)) {
-        if (const auto color = FromQColor(value); color && *color != (panel.*get)())
+        if (const auto color = FromQColor(value); color && *color != (panel.*get)()) {
             (panel.*set)(*color);
+            ReportChanges(q);
+        }
     }
 
     TGradFill panel;
     TQtEmbedding embedding;
+    Reported reported{};
 };
 
-QelGradientFill::QelGradientFill(QWidget* parent) : QWidget(parent), d(new Private(*this)) {}
+QelGradientFill::QelGradientFill(QWidget* parent) : QWidget(parent), d(new Private(*this)) {
+    d->panel.SetFrameColors(FrameColorsOf(palette()));
+    d->reported = d->Now(*this);
+}
 
 QelGradientFill::~QelGradientFill() = default;
 
@@ -33,7 +99,10 @@ QelGradientFill::FillType QelGradientFill::fillType() const {
 }
 
 void QelGradientFill::setFillType(FillType value) {
+    if (!NamesAnEnumerator(value) || TGradType(value) == d->panel.GetFillType())
+        return;
     d->panel.SetFillType(TGradType(value));
+    d->ReportChanges(*this);
 }
 
 int QelGradientFill::nrColors() const {
@@ -41,8 +110,10 @@ int QelGradientFill::nrColors() const {
 }
 
 void QelGradientFill::setNrColors(int value) {
-    if (value != d->panel.GetNrColors())
-        d->panel.SetNrColors(value);
+    if (value == d->panel.GetNrColors())
+        return;
+    d->panel.SetNrColors(value);
+    d->ReportChanges(*this);
 }
 
 QColor QelGradientFill::colorFirst() const {
@@ -50,7 +121,7 @@ QColor QelGradientFill::colorFirst() const {
 }
 
 void QelGradientFill::setColorFirst(const QColor& value) {
-    d->SetColor(value, &TGradFill::GetColorFirst, &TGradFill::SetColorFirst);
+    d->SetColor(*this, value, &TGradFill::GetColorFirst, &TGradFill::SetColorFirst);
 }
 
 QColor QelGradientFill::colorLast() const {
@@ -58,7 +129,7 @@ QColor QelGradientFill::colorLast() const {
 }
 
 void QelGradientFill::setColorLast(const QColor& value) {
-    d->SetColor(value, &TGradFill::GetColorLast, &TGradFill::SetColorLast);
+    d->SetColor(*this, value, &TGradFill::GetColorLast, &TGradFill::SetColorLast);
 }
 
 bool QelGradientFill::colorFlipped() const {
@@ -66,8 +137,10 @@ bool QelGradientFill::colorFlipped() const {
 }
 
 void QelGradientFill::setColorFlipped(bool value) {
-    if (value != d->panel.GetColorFlipped())
-        d->panel.SetColorFlipped(value);
+    if (value == d->panel.GetColorFlipped())
+        return;
+    d->panel.SetColorFlipped(value);
+    d->ReportChanges(*this);
 }
 
 QelGradientFill::GridMode QelGradientFill::gridMode() const {
@@ -75,8 +148,10 @@ QelGradientFill::GridMode QelGradientFill::gridMode() const {
 }
 
 void QelGradientFill::setGridMode(GridMode value) {
-    if (TGridMode(value) != d->panel.GetGridMode())
-        d->panel.SetGridMode(TGridMode(value));
+    if (!NamesAnEnumerator(value) || TGridMode(value) == d->panel.GetGridMode())
+        return;
+    d->panel.SetGridMode(TGridMode(value));
+    d->ReportChanges(*this);
 }
 
 QColor QelGradientFill::gridColor() const {
@@ -84,7 +159,7 @@ QColor QelGradientFill::gridColor() const {
 }
 
 void QelGradientFill::setGridColor(const QColor& value) {
-    d->SetColor(value, &TGradFill::GetGridColor, &TGradFill::SetGridColor);
+    d->SetColor(*this, value, &TGradFill::GetGridColor, &TGradFill::SetGridColor);
 }
 
 QelGradientFill::FrameStyle QelGradientFill::frameStyle() const {
@@ -92,8 +167,10 @@ QelGradientFill::FrameStyle QelGradientFill::frameStyle() const {
 }
 
 void QelGradientFill::setFrameStyle(FrameStyle value) {
-    if (TFrameStyle(value) != d->panel.GetFrameStyle())
-        d->panel.SetFrameStyle(TFrameStyle(value));
+    if (!NamesAnEnumerator(value) || TFrameStyle(value) == d->panel.GetFrameStyle())
+        return;
+    d->panel.SetFrameStyle(TFrameStyle(value));
+    d->ReportChanges(*this);
 }
 
 QImage QelGradientFill::grabGradient() const {
@@ -127,4 +204,10 @@ QSize QelGradientFill::sizeHint() const {
 
 QSize QelGradientFill::minimumSizeHint() const {
     return {4, 4};
+}
+
+void QelGradientFill::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange)
+        d->panel.SetFrameColors(FrameColorsOf(palette()));
+    QWidget::changeEvent(event);
 }

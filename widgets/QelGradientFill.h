@@ -17,54 +17,73 @@
 ///
 /// @image html fill-radial.png "fillType Radial"
 ///
-/// The properties are those of TGradFill, setting one repaints the panel;
-/// setting a property to the value it has does nothing. Colours are plain RGB:
-/// a colour's alpha is ignored (the panel draws opaque pixels) and an invalid
-/// QColor is refused, leaving the property as it was. The panel has no user
-/// interaction of its own, so its properties raise no change signals.
+/// The properties are those of TGradFill; setting one repaints the panel and
+/// emits its NOTIFY signal, and setting a property to the value it has does
+/// nothing and emits nothing. Colours are plain RGB: a colour's alpha is
+/// ignored (the panel draws opaque pixels) and an invalid QColor is refused,
+/// leaving the property as it was. An enumeration value that names none of
+/// its enumerators (a bad number given to setProperty() or read from a .ui
+/// file) is refused the same way.
+///
+/// The frame is drawn in the widget's palette(): its rings in the Light,
+/// Midlight, Dark and Shadow roles, the Simple outline in WindowText, and it
+/// follows every palette change. The fill and the grid keep their exact
+/// colours.
 ///
 /// The properties are declared in the order in which a loader (a .ui file)
 /// applies them: colorFlipped before the two colours, so that the colours come
 /// back as they were saved, whatever the flag.
 class QelGradientFill : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(bool colorFlipped READ colorFlipped WRITE setColorFlipped)
-    Q_PROPERTY(QColor colorFirst READ colorFirst WRITE setColorFirst)
-    Q_PROPERTY(QColor colorLast READ colorLast WRITE setColorLast)
-    Q_PROPERTY(FillType fillType READ fillType WRITE setFillType)
-    Q_PROPERTY(FrameStyle frameStyle READ frameStyle WRITE setFrameStyle)
-    Q_PROPERTY(QColor gridColor READ gridColor WRITE setGridColor)
-    Q_PROPERTY(GridMode gridMode READ gridMode WRITE setGridMode)
-    Q_PROPERTY(int nrColors READ nrColors WRITE setNrColors)
+    /// Whether colorFirst and colorLast are the stored pair exchanged. Default
+    /// false; setting it swaps what the two colours report (emitting both
+    /// colours' signals) and reverses every fill without losing either colour.
+    Q_PROPERTY(bool colorFlipped READ colorFlipped WRITE setColorFlipped NOTIFY colorFlippedChanged)
+    /// The colour the fill starts with, as drawn. Default maroon (\#800000).
+    /// While colorFlipped is true it is the stored pair's last colour.
+    Q_PROPERTY(QColor colorFirst READ colorFirst WRITE setColorFirst NOTIFY colorFirstChanged)
+    /// The colour the fill ends with, as drawn. Default yellow (\#FFFF00).
+    Q_PROPERTY(QColor colorLast READ colorLast WRITE setColorLast NOTIFY colorLastChanged)
+    /// Which of the nine fills the panel draws. Default FillType::Horizontal.
+    Q_PROPERTY(FillType fillType READ fillType WRITE setFillType NOTIFY fillTypeChanged)
+    /// The frame around the panel, drawn last. Default FrameStyle::NoFrame.
+    Q_PROPERTY(FrameStyle frameStyle READ frameStyle WRITE setFrameStyle NOTIFY frameStyleChanged)
+    /// The colour of the grid lines. Default navy (\#000080).
+    Q_PROPERTY(QColor gridColor READ gridColor WRITE setGridColor NOTIFY gridColorChanged)
+    /// The grid drawn over the fill, 2 pixels apart. Default GridMode::NoGrid.
+    Q_PROPERTY(GridMode gridMode READ gridMode WRITE setGridMode NOTIFY gridModeChanged)
+    /// The number of colour bands, 1 to 255. Default 16; a smaller value gives
+    /// 1, a larger one 255.
+    Q_PROPERTY(int nrColors READ nrColors WRITE setNrColors NOTIFY nrColorsChanged)
 
   public:
     /// The nine fills, in the panel's order.
-    enum FillType {
-        Horizontal,   ///< Horizontal bands from top to bottom.
-        Vertical,     ///< Vertical bands from left to right.
-        MidBandHoriz, ///< Horizontal bands mirrored about the middle row.
-        MidBandVert,  ///< Vertical bands mirrored about the middle column.
-        EllipticFull, ///< Nested ellipses reaching the corners.
-        EllipticFit,  ///< Nested ellipses inscribed in the panel.
-        Radial,       ///< A fan of triangles around the centre.
-        DiagGrid,     ///< A diagonal lattice of bands.
-        Rect          ///< Nested rectangles.
+    enum class FillType : int {
+        Horizontal,        ///< Horizontal bands from top to bottom.
+        Vertical,          ///< Vertical bands from left to right.
+        MidBandHorizontal, ///< Horizontal bands mirrored about the middle row.
+        MidBandVertical,   ///< Vertical bands mirrored about the middle column.
+        EllipticFull,      ///< Nested ellipses reaching the corners.
+        EllipticFit,       ///< Nested ellipses inscribed in the panel.
+        Radial,            ///< A fan of triangles around the centre.
+        DiagonalGrid,      ///< A diagonal lattice of bands.
+        Rectangular        ///< Nested rectangles.
     };
     Q_ENUM(FillType)
 
     /// The grid lines drawn over the fill.
-    enum GridMode {
-        NoGrid, ///< No grid.
-        Horiz,  ///< Horizontal lines.
-        Vert,   ///< Vertical lines.
-        Both    ///< Horizontal and vertical lines.
+    enum class GridMode : int {
+        NoGrid,     ///< No grid.
+        Horizontal, ///< Horizontal lines.
+        Vertical,   ///< Vertical lines.
+        Both        ///< Horizontal and vertical lines.
     };
     Q_ENUM(GridMode)
 
     /// The frame drawn around the panel.
-    enum FrameStyle {
+    enum class FrameStyle : int {
         NoFrame,  ///< No frame.
-        Simple,   ///< A one-pixel black outline.
+        Simple,   ///< A one-pixel outline.
         Lowered,  ///< Two rings, sunk into the surface.
         Raised,   ///< Two rings, raised above the surface.
         Embossed, ///< A ridge: outer ring raised, inner ring sunken.
@@ -78,58 +97,22 @@ class QelGradientFill : public QWidget {
     /// Destroys the widget and its panel.
     ~QelGradientFill() override;
 
-    /// Which of the nine fills the panel draws. Default Horizontal. A value
-    /// outside the enumeration is kept and draws no fill.
-    ///@{
+    /// The fillType property.
     FillType fillType() const;
-    void setFillType(FillType value);
-    ///@}
-
-    /// The number of colour bands, 1 to 255. Default 16; a smaller value gives
-    /// 1, a larger one 255.
-    ///@{
+    /// The nrColors property.
     int nrColors() const;
-    void setNrColors(int value);
-    ///@}
-
-    /// The colour the fill starts with, as drawn. Default maroon (\#800000).
-    /// While colorFlipped is true it is the stored pair's last colour.
-    ///@{
+    /// The colorFirst property.
     QColor colorFirst() const;
-    void setColorFirst(const QColor& value);
-    ///@}
-
-    /// The colour the fill ends with, as drawn. Default yellow (\#FFFF00).
-    ///@{
+    /// The colorLast property.
     QColor colorLast() const;
-    void setColorLast(const QColor& value);
-    ///@}
-
-    /// Whether colorFirst and colorLast are the stored pair exchanged. Default
-    /// false; setting it swaps what the two colours report and reverses every
-    /// fill without losing either colour.
-    ///@{
+    /// The colorFlipped property.
     bool colorFlipped() const;
-    void setColorFlipped(bool value);
-    ///@}
-
-    /// The grid drawn over the fill, 2 pixels apart. Default NoGrid.
-    ///@{
+    /// The gridMode property.
     GridMode gridMode() const;
-    void setGridMode(GridMode value);
-    ///@}
-
-    /// The colour of the grid lines. Default navy (\#000080).
-    ///@{
+    /// The gridColor property.
     QColor gridColor() const;
-    void setGridColor(const QColor& value);
-    ///@}
-
-    /// The frame around the panel, drawn last. Default NoFrame.
-    ///@{
+    /// The frameStyle property.
     FrameStyle frameStyle() const;
-    void setFrameStyle(FrameStyle value);
-    ///@}
 
     /// The panel's picture at the widget's size, exactly as the panel draws it
     /// (RGB32, one pixel per logical pixel); a null image while the widget has
@@ -140,6 +123,46 @@ class QelGradientFill : public QWidget {
     QSize sizeHint() const override;
     /// 4 x 4: room for the two rings of a frame.
     QSize minimumSizeHint() const override;
+
+  public Q_SLOTS:
+    /// Sets fillType.
+    void setFillType(FillType value);
+    /// Sets nrColors.
+    void setNrColors(int value);
+    /// Sets colorFirst.
+    void setColorFirst(const QColor& value);
+    /// Sets colorLast.
+    void setColorLast(const QColor& value);
+    /// Sets colorFlipped.
+    void setColorFlipped(bool value);
+    /// Sets gridMode.
+    void setGridMode(GridMode value);
+    /// Sets gridColor.
+    void setGridColor(const QColor& value);
+    /// Sets frameStyle.
+    void setFrameStyle(FrameStyle value);
+
+  Q_SIGNALS:
+    /// fillType changed.
+    void fillTypeChanged(QelGradientFill::FillType fillType);
+    /// nrColors changed.
+    void nrColorsChanged(int nrColors);
+    /// colorFirst changed, set or by setColorFlipped().
+    void colorFirstChanged(const QColor& colorFirst);
+    /// colorLast changed, set or by setColorFlipped().
+    void colorLastChanged(const QColor& colorLast);
+    /// colorFlipped changed.
+    void colorFlippedChanged(bool colorFlipped);
+    /// gridMode changed.
+    void gridModeChanged(QelGradientFill::GridMode gridMode);
+    /// gridColor changed.
+    void gridColorChanged(const QColor& gridColor);
+    /// frameStyle changed.
+    void frameStyleChanged(QelGradientFill::FrameStyle frameStyle);
+
+  protected:
+    /// Takes the frame's colours from a changed palette.
+    void changeEvent(QEvent* event) override;
 
   private:
     struct Private;

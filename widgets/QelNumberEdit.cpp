@@ -3,6 +3,7 @@
 #include "components/numio/Qel_NumIO.h"
 #include "toolkit/controls/Dialogs.h"
 #include "toolkit/controls/QtEmbedding.h"
+#include "widgets/EnumValues.h"
 #include "widgets/NumberNotation.h"
 #include "widgets/QelNumberValidator.h"
 
@@ -17,6 +18,7 @@
 #include <functional>
 
 using namespace qel;
+using qel::widgets::NamesAnEnumerator;
 
 namespace {
 

@@ -1,12 +1,14 @@
 #include "widgets/QelNumberValidator.h"
 
 #include "components/numio/Qel_NumIO.h"
+#include "widgets/EnumValues.h"
 #include "widgets/NumberNotation.h"
 
 #include <algorithm>
 #include <cmath>
 
 using namespace qel;
+using qel::widgets::NamesAnEnumerator;
 
 namespace {
 

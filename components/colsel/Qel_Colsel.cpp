@@ -120,6 +120,19 @@ const std::string& TColSel::GetSlotName(int Slot) const {
     return slotNames_[std::size_t(Slot - 1)];
 }
 
+void TColSel::SetSlot(int Slot, TColor Color, const std::string& Name) {
+    if (!IsSlot(Slot))
+        return;
+    const auto i = std::size_t(Slot - 1);
+    slotColors_[i] = Color;
+    slotNames_[i] = Name;
+    // A slot the list does not offer shows nowhere yet.
+    if (Slot > numColors_ || Slot > GetItems().Count())
+        return;
+    GetItems().Replace(Slot - 1, Name);
+    Refresh();
+}
+
 bool TColSel::GetSlotMarked(int Slot) const {
     return IsSlot(Slot) && slotMarked_[std::size_t(Slot - 1)];
 }

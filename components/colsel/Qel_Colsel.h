@@ -72,14 +72,13 @@ using TOnColorNameChangeEvent = std::function<void(TObject* Sender, std::string&
 /// | ColorBarWidth | int | 30 | 0 or more; repaints | always |
 /// | DropDownCount | int | 8 | entries visible in the open list | unless 8 |
 /// | Enabled | bool | true | repaints; greys the entries | always |
-/// | Font (.Color, .Height, .Name, .Style) | TFont | the parent's | the names' face and size | while ParentFont is false |
-/// | NumColors | int | 20 | 1..255: refills the list, selects slot 1 | always |
-/// | ParentColor | bool | false | the toolkit's | unless false |
-/// | ParentFont | bool | true | the toolkit's | unless true |
-/// | ParentShowHint | bool | true | the toolkit's | unless true |
-/// | SelColor | TColor | clBlack | selects the colour or takes it in; repaints | always |
-/// | ShowHint | bool | the parent's | the toolkit's | while ParentShowHint is false |
-/// | Visible | bool | true | the toolkit's | unless true |
+/// | Font (.Color, .Height, .Name, .Style) | TFont | the parent's | the names' face and size |
+/// while ParentFont is false | | NumColors | int | 20 | 1..255: refills the list, selects slot 1 |
+/// always | | ParentColor | bool | false | the toolkit's | unless false | | ParentFont | bool |
+/// true | the toolkit's | unless true | | ParentShowHint | bool | true | the toolkit's | unless
+/// true | | SelColor | TColor | clBlack | selects the colour or takes it in; repaints | always | |
+/// ShowHint | bool | the parent's | the toolkit's | while ParentShowHint is false | | Visible |
+/// bool | true | the toolkit's | unless true |
 ///
 /// with the events OnColorNameChange, OnChange, OnClick and OnDropDown. While a
 /// layout is read, no handler is attached yet, so a stored colour that no
@@ -151,6 +150,11 @@ class TColSel : public TCustomComboBox {
     /// The name a slot's entry shows, 1 to 255.
     /// @throws std::out_of_range outside 1..255.
     const std::string& GetSlotName(int Slot) const;
+    /// Gives a slot, 1 to 255, a colour and the name its entry shows, and
+    /// repaints when the list offers it; other slots are ignored. Raises no event,
+    /// OnColorNameChange included: the name is the caller's. The list shows the new name at once; a
+    /// selected slot stays selected with its new colour.
+    void SetSlot(int Slot, TColor Color, const std::string& Name);
     /// Whether a slot is marked; false outside 1..255.
     bool GetSlotMarked(int Slot) const;
     /// Marks a slot, 1 to 255, or clears its mark, and repaints; other slots

@@ -79,7 +79,7 @@ void TGradFill::DrawGradientAt(TBitmap& Bitmap, double DevicePixelRatio, const T
         gradfill::DrawFill(Bitmap, fillType_, nrColors_, ramp);
         gradfill::DrawGridLines(Bitmap, gridMode_, gridColor_, grid);
     }
-    gradfill::DrawPanelFrame(Bitmap, frameStyle_, frame,
+    gradfill::DrawPanelFrame(Bitmap, frameStyle_, frameColors_, frame,
                              std::max(1, int(std::floor(DevicePixelRatio + 0.5))));
 }
 

@@ -1,10 +1,11 @@
 // What every drawing of the panel's picture does around its fill and grid,
 // shared by TGradFill::DrawGradient and the painter's-order drawing so that
 // both do it alike: the control's pen made plain before drawing, and the
-// frame in the panel's fixed colours. Internal to the component.
+// frame in the panel's frame colours. Internal to the component.
 #pragma once
 
 #include "components/base/Qel_qelbase.h"
+#include "components/gradient/Qel_gradfl.h"
 #include "toolkit/graphics/Bitmap.h"
 
 namespace qel::gradfill {
@@ -17,9 +18,11 @@ inline void PrepareControlPen(TCanvas& controlCanvas) {
 
 // The frame of the style around frame (right and bottom exclusive), each of
 // its rings ringWidth pixels wide.
-inline void DrawPanelFrame(TBitmap& bitmap, TFrameStyle style, const TRect& frame, int ringWidth) {
+inline void DrawPanelFrame(TBitmap& bitmap, TFrameStyle style, const TPanelFrameColors& colors,
+                           const TRect& frame, int ringWidth) {
     DrawFrameRings(bitmap.GetCanvas(), style, frame.Left, frame.Top, frame.Right - 1,
-                   frame.Bottom - 1, clWhite, clSilver, clGray, clBlack, clBlack, ringWidth);
+                   frame.Bottom - 1, colors.Highlight, colors.Light, colors.Shadow,
+                   colors.DarkShadow, colors.Line, ringWidth);
 }
 
 } // namespace qel::gradfill

@@ -56,6 +56,13 @@ void TGradFill::SetFrameStyle(TFrameStyle value) {
     Invalidate();
 }
 
+void TGradFill::SetFrameColors(const TPanelFrameColors& value) {
+    if (value == frameColors_)
+        return;
+    frameColors_ = value;
+    Invalidate();
+}
+
 void TGradFill::SetGridColor(TColor value) {
     gridColor_ = value;
     Invalidate();

@@ -97,6 +97,19 @@ constexpr std::array<const char*, 4> EnumNamesOf(TGridMode) {
 /// the high byte 0: `PackRGB(255, 128, 0)` is `0x000080FF`.
 TColor PackRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
+/// The colours of a panel's frame, as DrawFrame takes them: the lit and the
+/// shaded edges of the two rings, and the outline of fsSimple. The defaults
+/// are the panel's fixed frame colours.
+struct TPanelFrameColors {
+    TColor Highlight = clWhite;  ///< The lit edge of the outer raised ring.
+    TColor Light = clSilver;     ///< The lit edge of the inner raised ring.
+    TColor Shadow = clGray;      ///< The shaded edge of the inner raised ring.
+    TColor DarkShadow = clBlack; ///< The shaded edge of the outer raised ring.
+    TColor Line = clBlack;       ///< The outline of fsSimple.
+    /// Whether all five colours are the same.
+    bool operator==(const TPanelFrameColors&) const = default;
+};
+
 /// A panel that fills its whole rectangle with a gradient of a few discrete
 /// colour bands between two end colours, with an optional grid over it and a
 /// frame around it.
@@ -204,8 +217,9 @@ class TGradFill : public TGraphicControl {
     TGradType GetFillType() const { return fillType_; }
     void SetFillType(TGradType value);
     ///@}
-    /// The frame drawn around the panel, over the fill and the grid, in
-    /// clWhite, clSilver, clGray and clBlack. Default fsNone. Setting it
+    /// The frame drawn around the panel, over the fill and the grid, in the
+    /// FrameColors (clWhite, clSilver, clGray and clBlack unless a host set
+    /// others). Default fsNone. Setting it
     /// repaints. The frame covers the panel's two outermost rows and columns
     /// (fsSimple one).
     ///
@@ -218,6 +232,13 @@ class TGradFill : public TGraphicControl {
     ///@{
     TFrameStyle GetFrameStyle() const { return frameStyle_; }
     void SetFrameStyle(TFrameStyle value);
+    ///@}
+    /// The colours the frame is drawn in. Default those of TPanelFrameColors. Not stored in a
+    /// layout: a host that draws the panel among widgets of another look (a Qt palette) sets its
+    /// own. Setting other colours repaints.
+    ///@{
+    const TPanelFrameColors& GetFrameColors() const { return frameColors_; }
+    void SetFrameColors(const TPanelFrameColors& value);
     ///@}
     /// The colour of the grid lines, stored unchanged (a system colour is
     /// resolved at each paint). Default clNavy. Setting it repaints.
@@ -304,6 +325,7 @@ class TGradFill : public TGraphicControl {
     TColor colorLastUnflipped_ = clYellow;
     bool colorFlipped_ = false;
     TFrameStyle frameStyle_ = fsNone;
+    TPanelFrameColors frameColors_;
     TGridMode gridMode_ = gmNone;
     TColor gridColor_ = clNavy;
 };

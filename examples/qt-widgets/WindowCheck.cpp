@@ -65,10 +65,11 @@ QString CheckWindow(ExampleWindow& window) {
             .arg(bands)
             .arg(panel.nrColors());
     }
-    window.ui.fillTypeBox->setCurrentIndex(QelGradientFill::DiagGrid);
-    if (panel.fillType() != QelGradientFill::DiagGrid) {
-        return QStringLiteral("the fill type box chose DiagGrid, the panel draws fill %1")
-            .arg(panel.fillType());
+    window.ui.fillTypeBox->setCurrentIndex(
+        static_cast<int>(QelGradientFill::FillType::DiagonalGrid));
+    if (panel.fillType() != QelGradientFill::FillType::DiagonalGrid) {
+        return QStringLiteral("the fill type box chose DiagonalGrid, the panel draws fill %1")
+            .arg(static_cast<int>(panel.fillType()));
     }
     return CheckPanelPixels(panel);
 }

@@ -5,14 +5,37 @@
 //   qel-widgets-example                     shows the window
 //   qel-widgets-example --check             checks it offscreen, prints one line
 //   qel-widgets-example --screenshot FILE   saves a picture of it
+//   qel-widgets-example --dark              in the Fusion style with a dark palette
 #include "ExampleWindow.h"
 #include "WindowCheck.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QPalette>
+#include <QStyleFactory>
 #include <QTextStream>
 
 #include <cstdio>
+
+namespace {
+
+// A dark palette as a desktop's dark theme gives one: light text on dark
+// surfaces, for seeing the widgets follow the program's palette.
+QPalette DarkPalette() {
+    QPalette palette(QColor(0x35, 0x35, 0x35));
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Base, QColor(0x2A, 0x2A, 0x2A));
+    palette.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, QColor(0x7F, 0x7F, 0x7F));
+    return palette;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -29,8 +52,14 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption size(QStringLiteral("size"),
                                   QStringLiteral("The window's size, e.g. 800x500."),
                                   QStringLiteral("WIDTHxHEIGHT"));
-    options.addOptions({check, screenshot, size});
+    const QCommandLineOption dark(QStringLiteral("dark"),
+                                  QStringLiteral("Use the Fusion style with a dark palette."));
+    options.addOptions({check, screenshot, size, dark});
     options.process(application);
+    if (options.isSet(dark)) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(DarkPalette());
+    }
 
     ExampleWindow window;
     if (options.isSet(size)) {

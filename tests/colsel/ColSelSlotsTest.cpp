@@ -56,6 +56,32 @@ TEST(ColSelSlots, CreationFillsSlotsButLeavesTheListEmpty) {
         EXPECT_FALSE(sel.GetSlotMarked(s));
 }
 
+// A host defines slots of its own: colour and name at once, shown in the
+// list, the selection kept, nothing raised.
+TEST(ColSelSlots, SetSlotGivesASlotItsColourAndNameFromCode) {
+    TColSel sel(nullptr);
+    EventCounter events;
+    events.Attach(sel);
+    bool named = false;
+    sel.OnColorNameChange = [&](TObject*, std::string&) { named = true; };
+    sel.SetNumColors(20);
+    sel.SetSelColor(clMaroon);
+    sel.SetSlot(2, 0x00336699, "Brick");
+    sel.SetSlot(30, clTeal, "Far");
+    sel.SetSlot(0, clRed, "none");
+    sel.SetSlot(256, clRed, "none");
+    EXPECT_EQ(sel.GetSlotColor(2), 0x00336699);
+    EXPECT_EQ(sel.GetSlotName(2), "Brick");
+    EXPECT_EQ(sel.GetItems()[1], "Brick");
+    EXPECT_EQ(sel.GetCurrentSlot(), 2);
+    EXPECT_EQ(sel.GetSelColor(), 0x00336699);
+    EXPECT_EQ(sel.GetSlotName(30), "Far");
+    EXPECT_EQ(sel.GetItems().Count(), 20);
+    EXPECT_EQ(sel.GetItemAccessibleName(1), "Brick");
+    EXPECT_EQ(events.clicks + events.changes, 0);
+    EXPECT_FALSE(named);
+}
+
 TEST(ColSelSlots, StandardTableNamesAndOrder) {
     const std::vector<std::string> expected{"clBlack",
                                             "clMaroon",
@@ -192,7 +218,9 @@ struct SelColorCase {
 };
 
 // Test names show the case, not the bytes of the parameter.
-void PrintTo(const SelColorCase& c, std::ostream* out) { *out << c.what; }
+void PrintTo(const SelColorCase& c, std::ostream* out) {
+    *out << c.what;
+}
 
 class ColSelSelColor : public testing::TestWithParam<SelColorCase> {};
 

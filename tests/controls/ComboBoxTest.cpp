@@ -1,5 +1,7 @@
 #include "Fixtures.h"
 
+#include <stdexcept>
+
 #include "toolkit/controls/ComboBox.h"
 
 #include <QAbstractItemView>
@@ -99,9 +101,9 @@ TEST_F(ComboBox, TypedSearchAlsoMatchesTheItemSearchTexts) {
     QTest::keyClick(w, Qt::Key_B);
     EXPECT_EQ(combo->GetItemIndex(), 1);
     EXPECT_EQ(combo->GetText(), "Horizontal") << "the item text is unchanged";
-    EXPECT_EQ(log, (std::vector<std::string>{"click 3", "change 3", "click 1", "change 1",
-                                             "click 2", "change 2", "click 3", "change 3",
-                                             "click 1", "change 1"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"click 3", "change 3", "click 1", "change 1", "click 2",
+                                        "change 2", "click 3", "change 3", "click 1", "change 1"}));
 }
 
 TEST_F(ComboBox, PickingWithTheMouseRaisesDropDownClickAndChange) {
@@ -222,6 +224,23 @@ TEST_F(ComboBox, ItemListClearAndSortedAdd) {
     EXPECT_EQ(combo->GetItems().Strings(), (std::vector<std::string>{"Apple", "fig", "pear"}));
     combo->SetItemIndex(1);
     EXPECT_EQ(combo->GetText(), "fig");
+}
+
+TEST_F(ComboBox, ReplacingOrDeletingAnItemKeepsTheOtherSelections) {
+    TComboBox* combo = MakeCombo(csDropDownList);
+    combo->SetItemIndex(2);
+    combo->GetItems().Replace(2, "plum");
+    EXPECT_EQ(combo->GetItemIndex(), 2);
+    EXPECT_EQ(combo->GetText(), "plum");
+    combo->GetItems().Delete(0);
+    EXPECT_EQ(combo->GetItems().Count(), 3);
+    EXPECT_EQ(combo->GetItemIndex(), 1);
+    EXPECT_EQ(combo->GetText(), "plum");
+    combo->GetItems().Delete(1);
+    EXPECT_EQ(combo->GetItemIndex(), -1);
+    EXPECT_THROW(combo->GetItems().Replace(5, "x"), std::out_of_range);
+    EXPECT_THROW(combo->GetItems().Delete(-1), std::out_of_range);
+    EXPECT_TRUE(log.empty());
 }
 
 } // namespace

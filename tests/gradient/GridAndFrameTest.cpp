@@ -83,6 +83,36 @@ TEST(Frame, IsDrawnAroundThePanelOverTheGrid) {
     EXPECT_EQ(Pixel(*simple, 2, 2), clNavy);
 }
 
+// A host drawing the panel among widgets of another look gives the frame its
+// own colours; each ring edge and the outline take the colour of its role.
+TEST(Frame, IsDrawnInTheFrameColoursAHostSets) {
+    const TPanelFrameColors colors{0x000001, 0x000002, 0x000003, 0x000004, 0x000005};
+    auto raised = Render(9, 8, [&](TGradFill& f) {
+        f.SetNrColors(1);
+        f.SetFrameColors(colors);
+        f.SetFrameStyle(fsRaised);
+    });
+    EXPECT_EQ(Pixel(*raised, 0, 0), colors.Highlight);
+    EXPECT_EQ(Pixel(*raised, 8, 7), colors.DarkShadow);
+    EXPECT_EQ(Pixel(*raised, 2, 1), colors.Light);
+    EXPECT_EQ(Pixel(*raised, 2, 6), colors.Shadow);
+    EXPECT_EQ(Pixel(*raised, 3, 3), clMaroon);
+    auto simple = Render(9, 8, [&](TGradFill& f) {
+        f.SetFrameColors(colors);
+        f.SetFrameStyle(fsSimple);
+    });
+    EXPECT_EQ(Pixel(*simple, 8, 0), colors.Line);
+    EXPECT_EQ(Pixel(*simple, 4, 7), colors.Line);
+
+    TGradFill panel(nullptr);
+    EXPECT_EQ(panel.GetFrameColors(), TPanelFrameColors{});
+    const auto before = panel.GetRepaintRequests();
+    panel.SetFrameColors(TPanelFrameColors{});
+    EXPECT_EQ(panel.GetRepaintRequests(), before);
+    panel.SetFrameColors(colors);
+    EXPECT_GT(panel.GetRepaintRequests(), before);
+}
+
 TEST(Render, OutOfRangeFillTypeDrawsNoFillButStillGridAndFrame) {
     auto b = Render(6, 6, [](TGradFill& f) {
         f.SetFillType(TGradType(9));

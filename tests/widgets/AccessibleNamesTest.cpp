@@ -11,6 +11,7 @@
 
 #include "AccessibleSearch.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QFormLayout>
@@ -69,6 +70,45 @@ TEST_F(LabelledForm, TheInnerControlsAreNamedByTheirBuddyLabels) {
     EXPECT_EQ(Name(Picture()), "Preview");
 }
 
+// The label texts of an interface's Label relations.
+QStringList Labels(QAccessibleInterface* iface) {
+    QStringList texts;
+    for (const auto& [label, relation] : iface->relations(QAccessible::Label))
+        texts << label->text(QAccessible::Name);
+    return texts;
+}
+
+// What a reader meets on the closed selector is what it meets on a stock
+// combo box in the same form: the same role, children and actions, the
+// buddy label as a label relation, the colour in words as the value.
+TEST_F(LabelledForm, TheClosedSelectorReadsAsAStockComboBoxDoes) {
+    auto* stock = new QComboBox;
+    stock->addItems({"Black", "Maroon"});
+    layout->addRow("&Last colour:", stock);
+    QAccessibleInterface* ours = QAccessible::queryAccessibleInterface(Combo());
+    QAccessibleInterface* theirs = QAccessible::queryAccessibleInterface(stock);
+    ASSERT_NE(ours, nullptr);
+    EXPECT_EQ(ours->role(), theirs->role());
+    EXPECT_EQ(ours->childCount(), theirs->childCount());
+    EXPECT_EQ(ours->child(0)->role(), theirs->child(0)->role());
+    ASSERT_NE(ours->actionInterface(), nullptr);
+    EXPECT_EQ(ours->actionInterface()->actionNames(), theirs->actionInterface()->actionNames());
+    EXPECT_EQ(ours->text(QAccessible::Name), theirs->text(QAccessible::Name)); // "Black"
+    EXPECT_EQ(ours->text(QAccessible::Value), theirs->text(QAccessible::Value));
+    EXPECT_EQ(Labels(ours), QStringList{"First colour:"});
+    EXPECT_EQ(Labels(theirs), QStringList{"Last colour:"});
+
+    colour->setColor(QColor(0xFF, 0xFF, 0));
+    EXPECT_EQ(ours->text(QAccessible::Value).toStdString(), "Yellow");
+    colour->setAccessibleName("Start colour");
+    EXPECT_EQ(Name(ours), "Start colour");
+    EXPECT_EQ(Labels(ours), QStringList{"First colour:"});
+    ours->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    EXPECT_TRUE(Combo()->view()->isVisible());
+    ours->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(Combo()->view()->isVisible());
+}
+
 TEST_F(LabelledForm, AHostsAccessibleNameSetLaterWinsOverItsLabel) {
     QAccessibleInterface* field = QAccessible::queryAccessibleInterface(Line());
     QAccessibleInterface* picture = Picture();
@@ -89,7 +129,7 @@ TEST_F(LabelledForm, AHostsAccessibleNameSetLaterWinsOverItsLabel) {
 }
 
 TEST_F(LabelledForm, ThePanelNamedByItsHostTellsItsPictureAsTheDescription) {
-    panel->setFillType(QelGradientFill::Radial);
+    panel->setFillType(QelGradientFill::FillType::Radial);
     panel->setNrColors(32);
     QAccessibleInterface* picture = Picture();
     ASSERT_NE(picture, nullptr);

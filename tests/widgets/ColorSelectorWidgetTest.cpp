@@ -42,8 +42,8 @@ class SelectorWindow : public ::testing::Test {
 TEST_F(SelectorWindow, TheListIsFilledAtOnceAndTakesTheFocus) {
     ASSERT_NE(Combo(), nullptr);
     ASSERT_EQ(Combo()->count(), 20);
-    EXPECT_EQ(Combo()->itemText(0).toStdString(), "clBlack");
-    EXPECT_EQ(Combo()->itemText(19).toStdString(), "clMedGray");
+    EXPECT_EQ(Combo()->itemText(0).toStdString(), "Black");
+    EXPECT_EQ(Combo()->itemText(19).toStdString(), "Medium grey");
     EXPECT_EQ(Combo()->currentIndex(), 0);
     EXPECT_TRUE(Combo()->hasFocus());
 }
@@ -67,7 +67,7 @@ TEST_F(SelectorWindow, AMousePickReportsItsColourAndAPickOfTheSameColourOnlyActi
     EXPECT_EQ(Arg(activated, 1), QColor(0, 0, 0x80));
 }
 
-TEST_F(SelectorWindow, SettingFromCodeEmitsNothing) {
+TEST_F(SelectorWindow, SettingFromCodeChangesButDoesNotActivate) {
     selector->setColor(QColor(0xFF, 0xFF, 0));
     EXPECT_EQ(Combo()->currentIndex(), 11);
     selector->setColor(QColor(0x12, 0x34, 0x56)); // not offered: replaces the selected entry
@@ -75,14 +75,15 @@ TEST_F(SelectorWindow, SettingFromCodeEmitsNothing) {
     EXPECT_EQ(selector->color(), QColor(0x12, 0x34, 0x56));
     selector->setNumColors(30);
     selector->setColorBarWidth(12);
-    EXPECT_EQ(changed.count(), 0);
+    ASSERT_EQ(changed.count(), 3); // yellow, the new colour, black from the refill
+    EXPECT_EQ(Arg(changed, 2), QColor(0, 0, 0));
     EXPECT_EQ(activated.count(), 0);
     // After a change from code, a pick of the colour shown is no change.
     selector->setColor(QColor(0x80, 0, 0));
     QTest::mouseClick(Combo(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Combo()->view()->window()));
     QTest::keyClick(Combo()->view(), Qt::Key_Return);
-    EXPECT_EQ(changed.count(), 0);
+    EXPECT_EQ(changed.count(), 4);
     EXPECT_EQ(activated.count(), 1);
 }
 

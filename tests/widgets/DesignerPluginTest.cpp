@@ -115,7 +115,7 @@ TEST(DesignerPlugin, UiLoaderCreatesTheWidgetsWithTheirPropertiesSet) {
   <layout class="QVBoxLayout" name="column">
    <item>
     <widget class="QelGradientFill" name="panel">
-     <property name="fillType"><enum>QelGradientFill::Radial</enum></property>
+     <property name="fillType"><enum>QelGradientFill::FillType::Radial</enum></property>
      <property name="nrColors"><number>32</number></property>
      <property name="colorFirst"><color><red>255</red><green>204</green><blue>0</blue></color></property>
      <property name="gridMode"><enum>Both</enum></property>
@@ -176,6 +176,42 @@ TEST(DesignerPlugin, AFormsUnknownNotationOrSeparatorIsRefused) {
     ASSERT_NE(number, nullptr);
     EXPECT_EQ(EnumKey(*number, "inputFormat"), QStringLiteral("Dynamic"));
     EXPECT_EQ(EnumKey(*number, "decimalSeparator"), QStringLiteral("System"));
+}
+
+// A form naming a value that is no enumerator (an unknown key, which the
+// loader passes on as -1, a number, a key of an older version) leaves the
+// property as it was.
+TEST(DesignerPlugin, AnEnumerationValueThatNamesNoEnumeratorIsRefused) {
+    const std::unique_ptr<QUiLoader> loader = PluginUiLoader();
+    const std::unique_ptr<QWidget> form = LoadForm(*loader, R"(<ui version="4.0">
+ <widget class="QWidget" name="form">
+  <layout class="QVBoxLayout" name="column">
+   <item>
+    <widget class="QelGradientFill" name="unknownKeys">
+     <property name="fillType"><enum>QelGradientFill::Bogus</enum></property>
+     <property name="gridMode"><enum>QelGradientFill::Horiz</enum></property>
+     <property name="frameStyle"><enum>Sideways</enum></property>
+    </widget>
+   </item>
+   <item>
+    <widget class="QelGradientFill" name="numbers">
+     <property name="fillType"><number>-1</number></property>
+     <property name="gridMode"><number>4</number></property>
+     <property name="frameStyle"><number>7</number></property>
+    </widget>
+   </item>
+  </layout>
+ </widget>
+</ui>
+)");
+    ASSERT_NE(form, nullptr);
+    for (const char* name : {"unknownKeys", "numbers"}) {
+        const auto* panel = form->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(panel, nullptr) << name;
+        EXPECT_EQ(EnumKey(*panel, "fillType"), QStringLiteral("Horizontal")) << name;
+        EXPECT_EQ(EnumKey(*panel, "gridMode"), QStringLiteral("NoGrid")) << name;
+        EXPECT_EQ(EnumKey(*panel, "frameStyle"), QStringLiteral("NoFrame")) << name;
+    }
 }
 
 } // namespace

@@ -15,12 +15,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace qel::test {
 namespace {
 
+// The frame colours the widget takes from the palette: the rings' lit and
+// shaded edges in Light, Midlight, Dark and Shadow, the outline in WindowText.
+TPanelFrameColors FrameColorsOf(const QPalette& palette) {
+    auto plain = [&](QPalette::ColorRole role) {
+        const QColor c = palette.color(role);
+        return PackRGB(std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue()));
+    };
+    return {plain(QPalette::Light), plain(QPalette::Midlight), plain(QPalette::Dark),
+            plain(QPalette::Shadow), plain(QPalette::WindowText)};
+}
+
 void Radial(TGradFill& p) {
+    p.SetFrameColors(FrameColorsOf(QApplication::palette()));
     p.SetFillType(gtRadial);
     p.SetNrColors(32);
     p.SetColorFirst(clYellow);
@@ -36,13 +49,13 @@ class GradientWindow : public ::testing::Test {
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(panel);
-        panel->setFillType(QelGradientFill::Radial);
+        panel->setFillType(QelGradientFill::FillType::Radial);
         panel->setNrColors(32);
         panel->setColorFirst(QColor(0xFF, 0xFF, 0));
         panel->setColorLast(QColor(0xFF, 0, 0xFF));
-        panel->setGridMode(QelGradientFill::Both);
+        panel->setGridMode(QelGradientFill::GridMode::Both);
         panel->setGridColor(QColor(0, 0x80, 0x80));
-        panel->setFrameStyle(QelGradientFill::Raised);
+        panel->setFrameStyle(QelGradientFill::FrameStyle::Raised);
         window.resize(180, 140);
         window.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -79,7 +92,7 @@ TEST_F(GradientWindow, APropertySetRepaintsTheWindowInTheNextPaintCycle) {
         p.SetColorFlipped(true);
     };
     Shown();
-    panel->setFillType(QelGradientFill::Vertical);
+    panel->setFillType(QelGradientFill::FillType::Vertical);
     panel->setColorFlipped(true);
     EXPECT_EQ(FirstDifference(Shown(), *Render(180, 140, vertical)), "");
 }
@@ -91,6 +104,17 @@ TEST(GradientWidget, HintsAndAnEmptyGrab) {
     // Hidden, the widget has its size before it hears of it.
     panel.resize(40, 30);
     EXPECT_EQ(FirstDifference(panel.grabGradient(), *Render(40, 30, [](TGradFill&) {})), "");
+    // A frame takes the colours of the palette, changed or not.
+    QPalette palette = panel.palette();
+    palette.setColor(QPalette::Light, QColor(0x11, 0x22, 0x33));
+    palette.setColor(QPalette::Shadow, QColor(0x44, 0x55, 0x66));
+    panel.setPalette(palette);
+    panel.setFrameStyle(QelGradientFill::FrameStyle::Raised);
+    const auto raised = [&](TGradFill& p) {
+        p.SetFrameColors(FrameColorsOf(palette));
+        p.SetFrameStyle(fsRaised);
+    };
+    EXPECT_EQ(FirstDifference(panel.grabGradient(), *Render(40, 30, raised)), "");
     panel.resize(0, 10);
     EXPECT_TRUE(panel.grabGradient().isNull());
 }
@@ -102,9 +126,9 @@ TEST_F(GradientWindow, AScreenReaderReadsThePictureAndItsChanges) {
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->text(QAccessible::Name).toStdString(),
               "Radial gradient, 32 bands, from Yellow to Fuchsia, grid in Teal, raised frame");
-    panel->setFillType(QelGradientFill::Horizontal);
-    panel->setGridMode(QelGradientFill::NoGrid);
-    panel->setFrameStyle(QelGradientFill::NoFrame);
+    panel->setFillType(QelGradientFill::FillType::Horizontal);
+    panel->setGridMode(QelGradientFill::GridMode::NoGrid);
+    panel->setFrameStyle(QelGradientFill::FrameStyle::NoFrame);
     EXPECT_EQ(image->text(QAccessible::Name).toStdString(),
               "Horizontal gradient, 32 bands, from Yellow to Fuchsia");
     EXPECT_EQ(image->rect(), QRect(panel->mapToGlobal(QPoint(0, 0)), panel->size()));

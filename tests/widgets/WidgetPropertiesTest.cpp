@@ -29,7 +29,7 @@ struct PropertyCase {
     const char* name;
     QVariant initial; // on a new widget
     QVariant written;
-    QVariant read;    // after the write
+    QVariant read; // after the write
 };
 
 // Enumerations by their key, so that a table row reads as Designer shows it.
@@ -77,10 +77,18 @@ const QColor teal(0, 0x80, 0x80);
 INSTANTIATE_TEST_SUITE_P(
     All, WidgetProperty,
     ::testing::Values(
+        PropertyCase{"QelGradientFill", "fillType", 0, Key("QelGradientFill", "fillType", "Radial"),
+                     6},
         PropertyCase{"QelGradientFill", "fillType", 0,
-                     Key("QelGradientFill", "fillType", "Radial"), 6},
-        PropertyCase{"QelGradientFill", "fillType", 0,
-                     Key("QelGradientFill", "fillType", "Rect"), 8},
+                     Key("QelGradientFill", "fillType", "Rectangular"), 8},
+        // A number that names no enumerator is refused: the value stays.
+        PropertyCase{"QelGradientFill", "fillType", 0, -1, 0},
+        PropertyCase{"QelGradientFill", "fillType", 0, 9, 0},
+        // Nor is a number that would name one if cut to a byte (262 = 256 + 6).
+        PropertyCase{"QelGradientFill", "fillType", 0, 262, 0},
+        PropertyCase{"QelGradientFill", "gridMode", 0, 4, 0},
+        PropertyCase{"QelGradientFill", "frameStyle", 0, 6, 0},
+        PropertyCase{"QelGradientFill", "frameStyle", 0, 255, 0},
         PropertyCase{"QelGradientFill", "nrColors", 16, 32, 32},
         PropertyCase{"QelGradientFill", "nrColors", 16, 0, 1},
         PropertyCase{"QelGradientFill", "nrColors", 16, -7, 1},
@@ -97,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"QelGradientFill", "colorLast", yellow, teal, teal},
         PropertyCase{"QelGradientFill", "colorLast", yellow, QColor(), yellow},
         PropertyCase{"QelGradientFill", "colorFlipped", false, true, true},
-        PropertyCase{"QelGradientFill", "gridMode", 0,
-                     Key("QelGradientFill", "gridMode", "Both"), 3},
+        PropertyCase{"QelGradientFill", "gridMode", 0, Key("QelGradientFill", "gridMode", "Both"),
+                     3},
         PropertyCase{"QelGradientFill", "gridColor", navy, yellow, yellow},
         PropertyCase{"QelGradientFill", "frameStyle", 0,
                      Key("QelGradientFill", "frameStyle", "Engraved"), 5},
@@ -107,16 +115,23 @@ INSTANTIATE_TEST_SUITE_P(
         PropertyCase{"QelColorSelector", "color", QColor(0, 0, 0), QColor(0x12, 0x34, 0x56),
                      QColor(0x12, 0x34, 0x56)},
         PropertyCase{"QelColorSelector", "color", QColor(0, 0, 0), QColor(), QColor(0, 0, 0)},
+        // A translucent colour is refused: the selector's colours are opaque.
+        PropertyCase{"QelColorSelector", "color", QColor(0, 0, 0), QColor(0xFF, 0xFF, 0, 128),
+                     QColor(0, 0, 0)},
+        PropertyCase{"QelColorSelector", "identifierNames", false, true, true},
+        PropertyCase{"QelColorSelector", "customColorEntry", false, true, true},
         PropertyCase{"QelColorSelector", "numColors", 20, 47, 47},
         PropertyCase{"QelColorSelector", "numColors", 20, 0, 20},
         PropertyCase{"QelColorSelector", "numColors", 20, 256, 20},
         PropertyCase{"QelColorSelector", "colorBarWidth", 30, 0, 0},
         PropertyCase{"QelColorSelector", "colorBarWidth", 30, -5, 30},
         PropertyCase{"QelColorSelector", "dropDownCount", 8, 12, 12},
+        PropertyCase{"QelColorSelector", "dropDownCount", 8, 0, 1},
 
         PropertyCase{"QelNumberEdit", "value", 0.0, 0.0, 0.0},
         PropertyCase{"QelNumberEdit", "inputFormat", 7,
                      Key("QelNumberEdit", "inputFormat", "Hexadecimal"), 4},
+        PropertyCase{"QelNumberEdit", "inputFormat", 7, 260, 7},
         PropertyCase{"QelNumberEdit", "decimalSeparator", 0,
                      Key("QelNumberEdit", "decimalSeparator", "Comma"), 2},
         PropertyCase{"QelNumberEdit", "rangeHigh", 0.0, 10.0, 10.0},
@@ -154,7 +169,7 @@ TEST(WidgetProperty, ASavedWidgetLoadsBackAsItWas) {
     QelGradientFill panel;
     panel.setColorFirst(QColor(1, 2, 3));
     panel.setColorFlipped(true); // now colorFirst reads the stored last colour
-    panel.setFillType(QelGradientFill::DiagGrid);
+    panel.setFillType(QelGradientFill::FillType::DiagonalGrid);
     panel.setNrColors(7);
     QelGradientFill loadedPanel;
     ExpectRoundTrip(panel, loadedPanel);

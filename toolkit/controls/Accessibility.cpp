@@ -1,5 +1,6 @@
 #include "toolkit/controls/Accessibility.h"
 
+#include "toolkit/controls/AccessibleCombo.h"
 #include "toolkit/controls/AccessibleEdit.h"
 #include "toolkit/controls/GraphicControl.h"
 #include "toolkit/controls/Label.h"
@@ -8,6 +9,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QWindow>
 
@@ -217,9 +219,20 @@ class TAccessibleHost final : public QAccessibleWidget {
 
 // The widgets whose interfaces the toolkit gives: plain containers, which may
 // host graphic controls, and one-line edits.
+// A combo box a Qt program hosts in a widget of its own, not a toolkit form.
+bool IsHostedCombo(const QWidget* widget) {
+    return qobject_cast<const QComboBox*>(widget) && widget->parentWidget() &&
+           !ControlOfWidget(widget->parentWidget());
+}
+
 bool TakesToolkitInterface(const QWidget* widget) {
     return widget->metaObject() == &QWidget::staticMetaObject ||
-           qobject_cast<const QLineEdit*>(widget);
+           qobject_cast<const QLineEdit*>(widget) || IsHostedCombo(widget);
+}
+
+bool IsToolkitInterface(const QAccessibleInterface* iface) {
+    return dynamic_cast<const TAccessibleHost*>(iface) || IsAccessibleEdit(iface) ||
+           IsAccessibleHostedCombo(iface);
 }
 
 QAccessibleInterface* ToolkitInterfaces(const QString&, QObject* object) {
@@ -229,6 +242,8 @@ QAccessibleInterface* ToolkitInterfaces(const QString&, QObject* object) {
         return nullptr;
     if (auto* line = qobject_cast<QLineEdit*>(widget))
         return CreateAccessibleEdit(line, *control);
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return CreateAccessibleHostedCombo(combo);
     return new TAccessibleHost(widget, *control);
 }
 
@@ -253,10 +268,15 @@ void AttachAccessibility(QWidget* widget) {
     (void)installed;
     // While a screen reader listens, Qt may have made the widget's interface
     // during its construction, before the toolkit knew it: make it again.
-    if (!QAccessible::isActive() || !TakesToolkitInterface(widget))
+    if (QAccessible::isActive())
+        RenewAccessibleInterface(widget);
+}
+
+void RenewAccessibleInterface(QWidget* widget) {
+    if (!TakesToolkitInterface(widget))
         return;
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
-    if (made && !dynamic_cast<TAccessibleHost*>(made) && !IsAccessibleEdit(made))
+    if (made && !IsToolkitInterface(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 

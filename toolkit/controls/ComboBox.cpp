@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
+#include <string>
 
 namespace qel {
 
@@ -120,7 +122,7 @@ struct TComboBoxPainter {
             canvas.FillRect(rect);
         }
         canvas.SetSurface({});
-        if (state.Contains(odFocused))
+        if (state.Contains(odFocused) && box.ShowsFocusRect())
             DrawFocusRect(item, rect.Width(), rect.Height());
         QImage image(reinterpret_cast<const uchar*>(item.GetScanLine(0)), w, h, qsizetype(w) * 4,
                      QImage::Format_RGB32);
@@ -223,6 +225,18 @@ int TComboBoxItems::Add(const std::string& text) {
     items_.insert(at, text);
     owner_.ItemInserted(index);
     return index;
+}
+
+void TComboBoxItems::Delete(int index) {
+    if (index < 0 || index >= Count())
+        throw std::out_of_range("no combo box item " + std::to_string(index));
+    items_.erase(items_.begin() + index);
+    owner_.ItemDeleted(index);
+}
+
+void TComboBoxItems::Replace(int index, const std::string& text) {
+    items_.at(std::size_t(index)) = text;
+    owner_.ItemReplaced(index);
 }
 
 void TComboBoxItems::Assign(const std::vector<std::string>& texts) {
@@ -369,6 +383,22 @@ void TCustomComboBox::ItemInserted(int index) {
     if (noneSelected)
         combo->setCurrentIndex(-1);
     ItemAccessibleNameChanged(index);
+}
+
+void TCustomComboBox::ItemReplaced(int index) {
+    TComboWidget* combo = ComboOf(*this);
+    combo->setItemText(index, ToQString(items_[index]));
+    combo->setItemData(index, QVariant(), SearchTextRole);
+    SetSearchText(index);
+    ItemAccessibleNameChanged(index);
+}
+
+void TCustomComboBox::ItemDeleted(int index) {
+    TComboWidget* combo = ComboOf(*this);
+    const bool wasSelected = combo->currentIndex() == index;
+    combo->removeItem(index);
+    if (wasSelected)
+        combo->setCurrentIndex(-1);
 }
 
 void TCustomComboBox::ItemsReset() {

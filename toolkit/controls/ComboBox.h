@@ -78,6 +78,14 @@ class TComboBoxItems {
     /// Replaces every item by texts, sorted when Sorted is on; the combo box
     /// then has no selection (ItemIndex -1). Raises nothing.
     void Assign(const std::vector<std::string>& texts);
+    /// Removes item index; a selected item leaves nothing selected (ItemIndex
+    /// -1), another selection stays on its item. Raises nothing. Throws
+    /// std::out_of_range outside 0..Count() - 1.
+    void Delete(int index);
+    /// Replaces the text of item index, which keeps its place (also in a
+    /// sorted list) and its selection; raises nothing. Throws
+    /// std::out_of_range outside 0..Count() - 1.
+    void Replace(int index, const std::string& text);
     /// All item texts, in list order.
     const std::vector<std::string>& Strings() const { return items_; }
 
@@ -214,6 +222,10 @@ class TCustomComboBox : public TWinControl {
     virtual std::string GetItemAccessibleName(int Index) const;
 
   protected:
+    /// Whether the toolkit inverts a dotted focus rectangle around an item
+    /// drawn with odFocused; true by default. A subclass drawn among widgets
+    /// whose style shows the focus itself returns false.
+    virtual bool ShowsFocusRect() const { return true; }
     /// Sets the field's background to the new colour.
     void ColorChanged() override;
     /// A further text that item Index answers to in the typed-prefix search;
@@ -231,6 +243,8 @@ class TCustomComboBox : public TWinControl {
     friend class TComboBoxItems;
     friend struct TComboBoxPainter;
     void ItemInserted(int index);
+    void ItemReplaced(int index);
+    void ItemDeleted(int index);
     void ItemsReset();
     void SetSearchText(int index);
     void UserSelected();

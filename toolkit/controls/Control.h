@@ -419,6 +419,7 @@ class TControl : public TComponent {
     friend class TWinControl;
     friend class TLabel;
     friend class TQtEmbedding;
+    friend class THostLook;
 
     TWinControl* parent_ = nullptr;
     int left_ = 0;
@@ -432,7 +433,7 @@ class TControl : public TComponent {
     std::string hint_;
     std::string accessibleName_;
     std::string accessibleDescription_;
-    std::vector<TLabel*> namingLabels_; // labels whose FocusControl this is
+    std::vector<TLabel*> namingLabels_;     // labels whose FocusControl this is
     std::function<std::string()> hostName_; // set while hosted by a TQtEmbedding
     bool showHint_ = false;
     bool parentShowHint_ = true;

@@ -2,6 +2,8 @@
 
 #include "toolkit/controls/Accessibility.h"
 #include "toolkit/controls/Application.h"
+#include "toolkit/controls/Form.h"
+#include "toolkit/controls/HostLook.h"
 #include "toolkit/controls/WidgetImpl.h"
 
 #include <QAccessible>
@@ -83,6 +85,7 @@ struct TQtEmbedding::TState {
     QPointer<QWidget> widget;
     Qt::WindowFlags formerFlags;
     QPointer<TEmbeddingFilter> filter;
+    QPointer<THostLook> look;
 
     TWinControl& Shown() const {
         return container ? *container : static_cast<TWinControl&>(control);
@@ -102,7 +105,7 @@ TQtEmbedding::TQtEmbedding(QWidget& host, TControl& control) {
     AttachToolkitToQtApplication();
     if (control.GetParent())
         throw std::logic_error("A control that has a parent cannot be hosted in a widget");
-    state_.reset(new TState{&host, control, nullptr, nullptr, {}, nullptr});
+    state_.reset(new TState{&host, control, nullptr, nullptr, {}, nullptr, nullptr});
     auto* windowed = dynamic_cast<TWinControl*>(&control);
     if (!windowed) {
         state_->container = std::make_unique<TWinControl>(nullptr);
@@ -112,6 +115,7 @@ TQtEmbedding::TQtEmbedding(QWidget& host, TControl& control) {
     state_->widget = w;
     state_->formerFlags = w->windowFlags();
     w->setParent(&host);
+    RenewAccessibleInterface(w);
     if (windowed)
         host.setFocusProxy(w);
     control.hostName_ = [host = state_->host] { return HostAccessibleName(host); };
@@ -121,10 +125,14 @@ TQtEmbedding::TQtEmbedding(QWidget& host, TControl& control) {
     w->show();
     state_->filter = new TEmbeddingFilter(
         host, [state = state_.get()] { state->Fit(); }, windowed);
+    // A form is a window designed as a whole: it keeps its own look.
+    if (!dynamic_cast<TForm*>(&control))
+        state_->look = new THostLook(host, state_->Shown());
 }
 
 TQtEmbedding::~TQtEmbedding() {
     delete state_->filter.data();
+    delete state_->look.data();
     state_->control.hostName_ = nullptr;
     if (!state_->container)
         UpdateAccessibleText(static_cast<TWinControl&>(state_->control));

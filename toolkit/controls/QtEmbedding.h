@@ -45,6 +45,14 @@ void AttachToolkitToQtApplication();
 /// Screen readers hear the control by the name the program gives the host
 /// (setAccessibleName, or a QLabel whose buddy the host is) unless the control
 /// has a name of its own; TControl::AccessibleNameText gives the order.
+///
+/// The host also stands in for the control's parent in its look, except for a
+/// TForm, which keeps its own: a control whose ParentFont is on takes the
+/// host's font(), and the control's native widgets take the host's palette(),
+/// where only the colours the control was given as plain values (not system
+/// colours such as clWindow) stay the control's own. Both follow every font,
+/// palette and style change of the host, so a palette or font the program
+/// sets on the host wins over the application's, as in any Qt widget.
 /// Destroying the embedding takes the control's widget back out of the host,
 /// hidden, so the host's destruction never deletes it.
 class TQtEmbedding {

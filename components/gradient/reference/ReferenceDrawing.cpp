@@ -21,7 +21,8 @@ void DrawGradientReference(TGradFill& fill, TBitmap& bitmap) {
     PrepareControlPen(fill.GetCanvas());
     DrawFill(bitmap, fill.GetFillType(), fill.GetNrColors(), ramp);
     DrawGridLines(bitmap, fill.GetGridMode(), fill.GetGridColor());
-    DrawPanelFrame(bitmap, fill.GetFrameStyle(), Rect(0, 0, fill.GetWidth(), fill.GetHeight()), 1);
+    DrawPanelFrame(bitmap, fill.GetFrameStyle(), fill.GetFrameColors(),
+                   Rect(0, 0, fill.GetWidth(), fill.GetHeight()), 1);
 }
 
 } // namespace qel::gradfill

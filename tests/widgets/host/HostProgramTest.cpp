@@ -58,7 +58,7 @@ TEST(HostProgram, TheWidgetsLeaveTheProgramsSettingsAndQuitPolicyAlone) {
         edit->setRange(0, 10);
         QTest::keyClicks(edit->findChild<QLineEdit*>(), "7");
         EXPECT_EQ(edit->value(), 7);
-        panel->setFillType(QelGradientFill::Radial);
+        panel->setFillType(QelGradientFill::FillType::Radial);
         QApplication::processEvents();
 
         ExpectUnchanged(before);
