@@ -5,6 +5,7 @@
 #include "widgets/ColorConversion.h"
 
 #include <QEvent>
+#include <QPointer>
 
 using namespace qel;
 using qel::widgets::FromQColor;
@@ -18,10 +19,11 @@ constexpr int InitialNumColors = 20;
 } // namespace
 
 struct QelColorSelector::Private {
-    explicit Private(QWidget& host) : selector(nullptr), embedding(host, selector) {}
+    explicit Private(QWidget& host) : hosted(host, nullptr) {}
 
-    TColSel selector;
-    TQtEmbedding embedding;
+    TQtHostedControl<TColSel> hosted;
+    TColSel& selector = *hosted;
+    TQtEmbedding& embedding = hosted.GetEmbedding();
     QColor reported; // the colour as the last pick (or the start) left it
 };
 
@@ -29,14 +31,20 @@ QelColorSelector::QelColorSelector(QWidget* parent) : QWidget(parent), d(new Pri
     setSizePolicy(d->embedding.GetWidget().sizePolicy());
     d->selector.SetNumColors(InitialNumColors);
     d->reported = color();
-    // OnChange follows every pick of the user and nothing done from code.
-    d->selector.OnChange = [this](TObject*) {
-        const QColor picked = color();
-        if (picked != d->reported) {
-            d->reported = picked;
-            Q_EMIT colorChanged(picked);
-        }
-        Q_EMIT activated(picked);
+    // OnChange follows every pick of the user and nothing done from code. A
+    // slot may delete the widget: each signal is sent only while it exists.
+    d->selector.OnChange = [self = QPointer(this)](TObject*) {
+        ReportToQtProgram([&self] {
+            if (!self)
+                return;
+            const QColor picked = self->color();
+            if (picked != self->d->reported) {
+                self->d->reported = picked;
+                Q_EMIT self->colorChanged(picked);
+            }
+            if (self)
+                Q_EMIT self->activated(picked);
+        });
     };
 }
 

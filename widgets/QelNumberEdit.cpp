@@ -3,6 +3,8 @@
 #include "components/numio/Qel_NumIO.h"
 #include "toolkit/controls/QtEmbedding.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <functional>
 
@@ -38,15 +40,20 @@ class TReportingNumIO final : public TNumIO {
 } // namespace
 
 struct QelNumberEdit::Private {
-    explicit Private(QelNumberEdit& host)
-        : field([&host] {
-              Q_EMIT host.valueChanged(host.value());
-              Q_EMIT host.textChanged(host.text());
-          }),
-          embedding(host, field) {}
+    // A slot may delete the widget: each signal is sent only while it exists.
+    explicit Private(QelNumberEdit& widget)
+        : hosted(widget, [host = QPointer(&widget)] {
+              ReportToQtProgram([&host] {
+                  if (host)
+                      Q_EMIT host->valueChanged(host->value());
+                  if (host)
+                      Q_EMIT host->textChanged(host->text());
+              });
+          }) {}
 
-    TReportingNumIO field;
-    TQtEmbedding embedding;
+    TQtHostedControl<TReportingNumIO> hosted;
+    TReportingNumIO& field = *hosted;
+    TQtEmbedding& embedding = hosted.GetEmbedding();
 };
 
 QelNumberEdit::QelNumberEdit(QWidget* parent) : QWidget(parent), d(new Private(*this)) {
