@@ -5,6 +5,7 @@
 #include "widgets/ColorConversion.h"
 
 #include <cstdint>
+#include <new>
 
 using namespace qel;
 using qel::widgets::FromQColor;
@@ -105,20 +106,28 @@ QImage QelGradientFill::grabGradient() const {
     // takes the widget's size now, since the frame goes around its rectangle.
     if (d->panel.GetWidth() != w || d->panel.GetHeight() != h)
         d->panel.SetBounds(0, 0, w, h);
-    TBitmap bitmap;
-    bitmap.SetWidth(w);
-    bitmap.SetHeight(h);
-    d->panel.DrawGradient(bitmap);
-    // The bitmap's pixels are 0x00RRGGBB, RGB32's layout but for the unused
-    // high byte, which RGB32 keeps at 0xFF.
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        const std::uint32_t* from = bitmap.GetScanLine(y);
-        auto* to = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            to[x] = from[x] | 0xFF000000u;
+    // A panel too large for a bitmap, or for the memory there is, has no picture.
+    try {
+        TBitmap bitmap;
+        bitmap.SetSize(w, h);
+        QImage image(w, h, QImage::Format_RGB32);
+        if (image.isNull())
+            return {};
+        d->panel.DrawGradient(bitmap);
+        // The bitmap's pixels are 0x00RRGGBB, RGB32's layout but for the
+        // unused high byte, which RGB32 keeps at 0xFF.
+        for (int y = 0; y < h; ++y) {
+            const std::uint32_t* from = bitmap.GetScanLine(y);
+            auto* to = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+            for (int x = 0; x < w; ++x)
+                to[x] = from[x] | 0xFF000000u;
+        }
+        return image;
+    } catch (const EOutOfResources&) {
+        return {};
+    } catch (const std::bad_alloc&) {
+        return {};
     }
-    return image;
 }
 
 QSize QelGradientFill::sizeHint() const {

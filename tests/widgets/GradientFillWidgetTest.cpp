@@ -10,12 +10,15 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace qel::test {
 namespace {
@@ -111,6 +114,63 @@ TEST_F(GradientWindow, AScreenReaderReadsThePictureAndItsChanges) {
     // Up from the image a reader comes back to the widget the program placed.
     ASSERT_NE(image->parent(), nullptr);
     EXPECT_EQ(image->parent()->parent(), QAccessible::queryAccessibleInterface(panel));
+}
+
+} // namespace
+} // namespace qel::test
+
+namespace qel::test {
+namespace {
+
+// The warnings Qt's log receives while it lives.
+class WarningLog {
+  public:
+    WarningLog() {
+        lines().clear();
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type == QtWarningMsg)
+                    lines().push_back(text.toStdString());
+            });
+    }
+    ~WarningLog() { qInstallMessageHandler(previous_); }
+    static std::vector<std::string>& lines() {
+        static std::vector<std::string> received;
+        return received;
+    }
+
+  private:
+    QtMessageHandler previous_;
+};
+
+// Past the bitmap limit a paint draws a placeholder and logs once, and never
+// opens the error report (a modal dialog inside a paint event, which would
+// never return offscreen); a grab gives a null image.
+TEST(GradientWidget, APanelTooLargeForABitmapPaintsAPlaceholderAndHasNoPicture) {
+    QelGradientFill panel;
+    panel.resize(16385, 16385);
+    EXPECT_TRUE(panel.grabGradient().isNull());
+    bool dialogOpened = false;
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialogOpened = true;
+            modal->close();
+        }
+    });
+    watchdog.start(50);
+    WarningLog log;
+    // Only a corner, so that the test needs no image of the whole panel.
+    QImage corner(20, 10, QImage::Format_RGB32);
+    corner.fill(Qt::white);
+    for (int k = 0; k < 2; ++k)
+        panel.render(&corner, QPoint(), QRegion(0, 0, 20, 10));
+    EXPECT_FALSE(dialogOpened);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines().front().find("16385 x 16385"), std::string::npos) << log.lines().front();
+    // Painted, but not with the gradient's first band (maroon).
+    EXPECT_NE(corner.pixel(10, 2), QColor(Qt::white).rgb());
+    EXPECT_NE(corner.pixel(10, 2), QColor(0x80, 0, 0).rgb());
 }
 
 } // namespace
