@@ -143,6 +143,12 @@ class QelGradientFill : public QWidget {
     /// a crossed-out placeholder instead of its picture, and says so once in
     /// Qt's log.
     QImage grabGradient() const;
+    /// The panel's picture as a screen of the given device pixel ratio shows
+    /// it (devicePixelRatioF()): the widget's size times the ratio in device
+    /// pixels, the bands' edges drawn at that resolution, the image's own
+    /// ratio set to it. A null image as for grabGradient(), and for a ratio
+    /// that is not positive.
+    QImage grabGradient(qreal devicePixelRatio) const;
 
     /// 121 x 121, the panel's own default size.
     QSize sizeHint() const override;

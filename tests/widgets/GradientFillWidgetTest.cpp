@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,30 @@ TEST(GradientWidget, HintsAndAnEmptyGrab) {
     EXPECT_EQ(FirstDifference(panel.grabGradient(), *Render(40, 30, [](TGradFill&) {})), "");
     panel.resize(0, 10);
     EXPECT_TRUE(panel.grabGradient().isNull());
+}
+
+// At a device pixel ratio the grab is the panel's picture as such a screen
+// shows it: in device pixels, drawn at their resolution.
+TEST(GradientWidget, AGrabAtARatioHoldsTheDevicePixels) {
+    QelGradientFill panel;
+    panel.setFillType(QelGradientFill::Radial);
+    panel.setFrameStyle(QelGradientFill::Raised);
+    panel.resize(40, 30);
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage grab = panel.grabGradient(ratio);
+        TGradFill fill(nullptr);
+        fill.SetBounds(0, 0, 40, 30);
+        fill.SetFillType(gtRadial);
+        fill.SetFrameStyle(fsRaised);
+        TBitmap want;
+        want.SetSize(int(40 * ratio + 0.5), int(30 * ratio + 0.5));
+        fill.DrawGradient(want, ratio);
+        EXPECT_EQ(grab.devicePixelRatio(), ratio);
+        EXPECT_EQ(FirstDifference(grab, want), "");
+    }
+    EXPECT_TRUE(panel.grabGradient(0).isNull());
+    EXPECT_TRUE(panel.grabGradient(std::numeric_limits<double>::infinity()).isNull());
 }
 
 // The panel reads as an image named by its picture, below the widget.
