@@ -1,18 +1,23 @@
 // The Designer plugin as Designer and QUiLoader meet it: loaded from its
 // build folder, it lists the three widgets with what the widget box and uic
-// need, and forms naming them load with their properties set.
+// need, forms naming them load with their properties set, and hostile forms
+// (absurd geometry) load, show, paint and go without harm.
+#include <QApplication>
 #include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaProperty>
 #include <QPluginLoader>
+#include <QTest>
+#include <QTimer>
 #include <QUiLoader>
 #include <QWidget>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <ostream>
 
@@ -160,6 +165,73 @@ TEST(DesignerPlugin, UiLoaderCreatesTheWidgetsWithTheirPropertiesSet) {
     EXPECT_EQ(EnumKey(*number, "inputFormat"), QStringLiteral("Hex"));
     EXPECT_EQ(EnumKey(*number, "decimalSeparator"), QStringLiteral("Comma"));
     EXPECT_EQ(number->property("rangeHigh").toDouble(), 4096.0);
+}
+
+// Hostile forms, seeds for a loader fuzz target too: each widget class at a
+// geometry that is huge, at the int limits or negative, inside a small shown
+// window. Each must load, show, paint (never opening a dialog: an oversized
+// panel paints a placeholder), follow a resize and go; the sanitizer build
+// checks that nothing overflows or reads freed memory on the way.
+struct HostileGeometry {
+    const char* what;
+    long long x, y, width, height;
+};
+
+QByteArray FormWith(const QString& className, const HostileGeometry& g) {
+    return QStringLiteral(R"(<ui version="4.0">
+ <widget class="QWidget" name="form">
+  <property name="geometry"><rect><x>0</x><y>0</y><width>200</width><height>120</height></rect></property>
+  <widget class="%1" name="hostile">
+   <property name="geometry"><rect><x>%2</x><y>%3</y><width>%4</width><height>%5</height></rect></property>
+  </widget>
+ </widget>
+</ui>
+)")
+        .arg(className)
+        .arg(g.x)
+        .arg(g.y)
+        .arg(g.width)
+        .arg(g.height)
+        .toUtf8();
+}
+
+TEST(DesignerPlugin, HostileGeometryLoadsShowsAndGoesWithoutHarm) {
+    const HostileGeometry cases[] = {
+        {"just past the bitmap limit", 0, 0, 16385, 16385},
+        {"int max everywhere", INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+        {"int min origin", INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+        {"negative size", -5, -5, -100, -100},
+        {"beyond int in the file", 0, 0, 4294967296LL, 99999999999LL},
+    };
+    const std::unique_ptr<QUiLoader> loader = PluginUiLoader();
+    bool dialogOpened = false;
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialogOpened = true;
+            modal->close();
+        }
+    });
+    watchdog.start(50);
+    for (const char* className : {"QelGradientFill", "QelColorSelector", "QelNumberEdit"})
+        for (const HostileGeometry& g : cases) {
+            SCOPED_TRACE(std::string(className) + ", " + g.what);
+            std::unique_ptr<QWidget> form = LoadForm(*loader, FormWith(className, g));
+            ASSERT_NE(form, nullptr);
+            auto* hostile = form->findChild<QWidget*>(QStringLiteral("hostile"));
+            ASSERT_NE(hostile, nullptr);
+            EXPECT_LE(hostile->width(), QWIDGETSIZE_MAX);
+            form->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+            QApplication::processEvents();
+            form->resize(240, 150);
+            hostile->resize(hostile->size() + QSize(1, 1));
+            QApplication::processEvents();
+            EXPECT_FALSE(form->grab().isNull());
+            form.reset();
+            QApplication::processEvents();
+            EXPECT_FALSE(dialogOpened);
+        }
 }
 
 } // namespace
