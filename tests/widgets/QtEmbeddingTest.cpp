@@ -193,8 +193,11 @@ TEST_F(HostWindow, AGeometryAtTheIntLimitsIsClampedLikeAnyOther) {
     TEdit edit(nullptr);
     QWidget loose;
     TQtEmbedding embedding(loose, edit);
-    for (const QRect& r : {QRect(INT_MAX, INT_MAX, INT_MAX, INT_MAX),
-                           QRect(INT_MIN, INT_MIN, INT_MAX, INT_MAX), QRect(-1, -1, 1, 1)}) {
+    // Given by their corners: a rectangle made from a size at these limits
+    // would overflow here, in QRect's own inline code.
+    for (const QRect& r : {QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)),
+                           QRect(QPoint(INT_MAX, INT_MAX), QPoint(INT_MIN, INT_MIN)),
+                           QRect(QPoint(INT_MAX - 1, 0), QPoint(INT_MAX, 1))}) {
         loose.setGeometry(r);
         QApplication::processEvents();
         EXPECT_GE(edit.GetWidth(), 0);
