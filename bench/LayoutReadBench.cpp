@@ -1,9 +1,15 @@
 // Benchmark of stored layouts with many components: reading a form of N
-// controls of one kind (labels, buttons, edits, combo boxes, colour selectors,
-// number fields) or a radio group of N items into a new form and destroying
-// it, and writing the form of N labels. The largest N is the reader's limit
-// (LayoutReader.h). Every kind should grow linearly with N. Runs under Qt's
-// offscreen platform.
+// controls of one kind (labels, buttons, edits, number fields, combo boxes,
+// colour selectors) or a radio group of N items into a new form and
+// destroying it, and writing the form of N labels. The largest N is the
+// reader's limit (LayoutReader.h). Runs under Qt's offscreen platform, with
+// no event loop between reading and destroying.
+//
+// Our own work grows linearly with N. The combo-based kinds still grow
+// faster, as plain QComboBoxes do when made and destroyed the same way: a
+// QComboBox makes its popup's view (a dozen widgets) when it becomes editable
+// or gets a font, and without an event loop Qt's upkeep of every widget's
+// pending events, and of every view's layout timer, grows with their total.
 #include "components/ComponentClasses.h"
 #include "toolkit/controls/Form.h"
 #include "toolkit/streaming/LayoutReader.h"
