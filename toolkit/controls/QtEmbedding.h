@@ -131,7 +131,9 @@ template <class Control> class TQtHostedControl {
     TQtHostedControl(const TQtHostedControl&) = delete;
     TQtHostedControl& operator=(const TQtHostedControl&) = delete;
 
+    /// The control.
     Control& operator*() const { return *control_; }
+    /// The control's members.
     Control* operator->() const { return control_.get(); }
     /// The embedding that shows the control.
     TQtEmbedding& GetEmbedding() const { return *embedding_; }
