@@ -1,9 +1,16 @@
 // Benchmark of stored layouts with many components: reading a form of N
-// labels, one of N buttons and a radio group of N items into a new form and
+// controls of one kind (labels, buttons, edits, number fields, combo boxes,
+// colour selectors) or a radio group of N items into a new form and
 // destroying it, and writing the form of N labels. The largest N is the
-// reader's limit (LayoutReader.h). Our own work grows linearly with N; what
-// still grows faster for buttons is Qt's upkeep of the focus chain as each
-// widget goes. Runs under Qt's offscreen platform.
+// reader's limit (LayoutReader.h). Runs under Qt's offscreen platform, with
+// no event loop between reading and destroying.
+//
+// Our own work grows linearly with N. The combo-based kinds still grow
+// faster, as plain QComboBoxes do when made and destroyed the same way: a
+// QComboBox makes its popup's view (a dozen widgets) when it becomes editable
+// or gets a font, and without an event loop Qt's upkeep of every widget's
+// pending events, and of every view's layout timer, grows with their total.
+#include "components/ComponentClasses.h"
 #include "toolkit/controls/Form.h"
 #include "toolkit/streaming/LayoutReader.h"
 #include "toolkit/streaming/LayoutWriter.h"
@@ -30,13 +37,16 @@ std::string LabelsLayout(int count) {
     return text + "end\n";
 }
 
-std::string ButtonsLayout(int count) {
+// N windowed controls of one class, each with its place in the tab order and
+// the given further properties.
+std::string WindowedLayout(int count, const std::string& className, const std::string& more) {
     std::string text = "object Big: TForm\n  ClientHeight = 400\n  ClientWidth = 600\n";
     for (int k = 0; k < count; ++k) {
         const std::string n = std::to_string(k);
-        text += "  object Button" + n + ": TBitBtn\n    Left = " + std::to_string(k % 600) +
-                "\n    Top = " + std::to_string(k % 400) + "\n    TabOrder = " + n +
-                "\n    Caption = 'Button " + n + "'\n  end\n";
+        text += "  object Control" + n + ": " + className +
+                "\n    Left = " + std::to_string(k % 600) +
+                "\n    Top = " + std::to_string(k % 400) + "\n    TabOrder = " + n + "\n" + more +
+                "  end\n";
     }
     return text + "end\n";
 }
@@ -80,9 +90,31 @@ void BM_WriteLabels(benchmark::State& state) {
 BENCHMARK(BM_WriteLabels)->Apply(DoublingUpTo<MaxLayoutComponents>);
 
 void BM_ReadButtons(benchmark::State& state) {
-    ReadAndDestroy(state, ButtonsLayout(int(state.range(0))));
+    ReadAndDestroy(state,
+                   WindowedLayout(int(state.range(0)), "TBitBtn", "    Caption = 'Button'\n"));
 }
 BENCHMARK(BM_ReadButtons)->Apply(DoublingUpTo<MaxLayoutComponents>);
+
+void BM_ReadEdits(benchmark::State& state) {
+    ReadAndDestroy(state, WindowedLayout(int(state.range(0)), "TEdit", "    Text = 'Edit'\n"));
+}
+BENCHMARK(BM_ReadEdits)->Apply(DoublingUpTo<MaxLayoutComponents>);
+
+void BM_ReadComboBoxes(benchmark::State& state) {
+    ReadAndDestroy(state, WindowedLayout(int(state.range(0)), "TComboBox",
+                                         "    Items = (\n      'One'\n      'Two')\n"));
+}
+BENCHMARK(BM_ReadComboBoxes)->Apply(DoublingUpTo<MaxLayoutComponents>);
+
+void BM_ReadColourSelectors(benchmark::State& state) {
+    ReadAndDestroy(state, WindowedLayout(int(state.range(0)), "TColSel", "    NumColors = 20\n"));
+}
+BENCHMARK(BM_ReadColourSelectors)->Apply(DoublingUpTo<MaxLayoutComponents>);
+
+void BM_ReadNumberFields(benchmark::State& state) {
+    ReadAndDestroy(state, WindowedLayout(int(state.range(0)), "TNumIO", "    Text = '1'\n"));
+}
+BENCHMARK(BM_ReadNumberFields)->Apply(DoublingUpTo<MaxLayoutComponents>);
 
 void BM_ReadRadioItems(benchmark::State& state) {
     ReadAndDestroy(state, RadioItemsLayout(int(state.range(0))));
@@ -96,6 +128,7 @@ BENCHMARK(BM_ReadRadioItems)->Apply(DoublingUpTo<MaxLayoutListItems>);
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    qel::RegisterComponentClasses();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

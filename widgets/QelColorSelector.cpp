@@ -44,7 +44,7 @@ std::optional<TColor> OpaqueColor(const QColor& color) {
 } // namespace
 
 struct QelColorSelector::Private {
-    explicit Private(QelColorSelector& host) : q(host), selector(host), embedding(host, selector) {}
+    explicit Private(QelColorSelector& host) : q(host), hosted(host, host) {}
 
     Reported Now() const {
         return {selector.GetNumColors(),
@@ -56,33 +56,39 @@ struct QelColorSelector::Private {
     }
 
     // Emits the signal of every property that differs from what was last
-    // reported; true unless a slot destroyed the widget on the way.
+    // reported; true unless a slot destroyed the widget on the way. Reads
+    // only locals once the first signal is out, since a slot may delete this.
     bool ReportChanges() {
         const Reported was = reported;
-        reported = Now();
-        const QPointer<QelColorSelector> alive(&q);
-        auto emitIf = [&](bool changed, auto signal, const auto& value) {
-            if (changed && alive)
-                Q_EMIT(q.*signal)(value);
-        };
-        emitIf(was.numColors != reported.numColors, &QelColorSelector::numColorsChanged,
-               reported.numColors);
-        emitIf(was.colorBarWidth != reported.colorBarWidth, &QelColorSelector::colorBarWidthChanged,
-               reported.colorBarWidth);
-        emitIf(was.dropDownCount != reported.dropDownCount, &QelColorSelector::dropDownCountChanged,
-               reported.dropDownCount);
-        emitIf(was.identifierNames != reported.identifierNames,
-               &QelColorSelector::identifierNamesChanged, reported.identifierNames);
-        emitIf(was.customColorEntry != reported.customColorEntry,
-               &QelColorSelector::customColorEntryChanged, reported.customColorEntry);
-        emitIf(was.color != reported.color, &QelColorSelector::colorChanged, reported.color);
+        const Reported now = Now();
+        reported = now;
+        QelColorSelector* const widget = &q;
+        const QPointer<QelColorSelector> alive(widget);
+        ReportToQtProgram([&] {
+            auto emitIf = [&](bool changed, auto signal, const auto& value) {
+                if (changed && alive)
+                    Q_EMIT(widget->*signal)(value);
+            };
+            emitIf(was.numColors != now.numColors, &QelColorSelector::numColorsChanged,
+                   now.numColors);
+            emitIf(was.colorBarWidth != now.colorBarWidth, &QelColorSelector::colorBarWidthChanged,
+                   now.colorBarWidth);
+            emitIf(was.dropDownCount != now.dropDownCount, &QelColorSelector::dropDownCountChanged,
+                   now.dropDownCount);
+            emitIf(was.identifierNames != now.identifierNames,
+                   &QelColorSelector::identifierNamesChanged, now.identifierNames);
+            emitIf(was.customColorEntry != now.customColorEntry,
+                   &QelColorSelector::customColorEntryChanged, now.customColorEntry);
+            emitIf(was.color != now.color, &QelColorSelector::colorChanged, now.color);
+        });
         return !alive.isNull();
     }
 
     // A user's pick: the changes, then activated().
     void ReportPick() {
+        QelColorSelector* const widget = &q;
         if (ReportChanges())
-            Q_EMIT q.activated(q.color());
+            ReportToQtProgram([widget] { Q_EMIT widget->activated(widget->color()); });
     }
 
     std::string NameOf(TColor color) const {
@@ -156,8 +162,9 @@ struct QelColorSelector::Private {
     }
 
     QelColorSelector& q;
-    TPaletteColSel selector;
-    TQtEmbedding embedding;
+    TQtHostedControl<TPaletteColSel> hosted;
+    TPaletteColSel& selector = *hosted;
+    TQtEmbedding& embedding = hosted.GetEmbedding();
     // The names setColors() gave each slot; empty where a slot names itself.
     std::array<std::string, TColSel::SlotCount> givenNames;
     bool identifierNames = false;

@@ -8,7 +8,9 @@
 #include <QEvent>
 #include <QPointer>
 
+#include <cmath>
 #include <cstdint>
+#include <new>
 
 using namespace qel;
 using qel::widgets::FromQColor;
@@ -174,28 +176,46 @@ void QelGradientFill::setFrameStyle(FrameStyle value) {
 }
 
 QImage QelGradientFill::grabGradient() const {
+    return grabGradient(1.0);
+}
+
+QImage QelGradientFill::grabGradient(qreal devicePixelRatio) const {
     const int w = width();
     const int h = height();
-    if (w <= 0 || h <= 0)
+    if (w <= 0 || h <= 0 || !(devicePixelRatio > 0) || !std::isfinite(devicePixelRatio))
         return {};
     // A hidden widget hears of its resizes only once it shows: the panel
     // takes the widget's size now, since the frame goes around its rectangle.
     if (d->panel.GetWidth() != w || d->panel.GetHeight() != h)
         d->panel.SetBounds(0, 0, w, h);
-    TBitmap bitmap;
-    bitmap.SetWidth(w);
-    bitmap.SetHeight(h);
-    d->panel.DrawGradient(bitmap);
-    // The bitmap's pixels are 0x00RRGGBB, RGB32's layout but for the unused
-    // high byte, which RGB32 keeps at 0xFF.
-    QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        const std::uint32_t* from = bitmap.GetScanLine(y);
-        auto* to = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            to[x] = from[x] | 0xFF000000u;
+    // A panel too large for a bitmap, or for the memory there is, has no picture.
+    try {
+        // The device size as the paint's canvas gives it; the bitmap holds
+        // device pixels, which DrawGradient draws one for one.
+        TBitmap bitmap;
+        bitmap.SetDevicePixelRatio(devicePixelRatio);
+        const TRect device = bitmap.GetCanvas().ToDevice({0, 0, w, h});
+        bitmap.SetDevicePixelRatio(1);
+        bitmap.SetSize(device.Width(), device.Height());
+        QImage image(bitmap.GetWidth(), bitmap.GetHeight(), QImage::Format_RGB32);
+        if (image.isNull())
+            return {};
+        image.setDevicePixelRatio(devicePixelRatio);
+        d->panel.DrawGradient(bitmap, devicePixelRatio);
+        // The bitmap's pixels are 0x00RRGGBB, RGB32's layout but for the
+        // unused high byte, which RGB32 keeps at 0xFF.
+        for (int y = 0; y < bitmap.GetHeight(); ++y) {
+            const std::uint32_t* from = bitmap.GetScanLine(y);
+            auto* to = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+            for (int x = 0; x < bitmap.GetWidth(); ++x)
+                to[x] = from[x] | 0xFF000000u;
+        }
+        return image;
+    } catch (const EOutOfResources&) {
+        return {};
+    } catch (const std::bad_alloc&) {
+        return {};
     }
-    return image;
 }
 
 QSize QelGradientFill::sizeHint() const {

@@ -116,8 +116,23 @@ class QelGradientFill : public QWidget {
 
     /// The panel's picture at the widget's size, exactly as the panel draws it
     /// (RGB32, one pixel per logical pixel); a null image while the widget has
-    /// no area.
+    /// no area, and for a panel of more than 2^28 pixels (16384 x 16384) or
+    /// one that the memory available cannot hold.
+    ///
+    /// A large panel costs memory: painting keeps its picture in a back
+    /// buffer of the screen's device pixels (4 bytes each), besides what Qt's
+    /// backing store holds for the window, and a grab holds it twice for the
+    /// moment, as the panel's bitmap and as the image, 8 bytes per logical
+    /// pixel: about 2 GiB just under the limit. A panel whose device pixels
+    /// pass the limit paints a crossed-out placeholder instead of its picture,
+    /// and says so once in Qt's log.
     QImage grabGradient() const;
+    /// The panel's picture as a screen of the given device pixel ratio shows
+    /// it (devicePixelRatioF()): the widget's size times the ratio in device
+    /// pixels, the bands' edges drawn at that resolution, the image's own
+    /// ratio set to it. A null image as for grabGradient(), and for a ratio
+    /// that is not positive.
+    QImage grabGradient(qreal devicePixelRatio) const;
 
     /// 121 x 121, the panel's own default size.
     QSize sizeHint() const override;

@@ -31,7 +31,13 @@ class TWidgetNumIO final : public TNumIO {
     explicit TWidgetNumIO(std::function<void()> textChanged)
         : TNumIO(nullptr), textChanged_(std::move(textChanged)) {}
 
-    void Change() override { textChanged_(); }
+    // The widget going away while the field waits to be destroyed.
+    void StopReporting() { textChanged_ = nullptr; }
+
+    void Change() override {
+        if (textChanged_)
+            textChanged_();
+    }
 
   private:
     std::function<void()> textChanged_;
@@ -57,8 +63,9 @@ struct QelNumberEdit::Private : QObject {
 
     QelNumberEdit& q;
     QelNumberValidator validator;
-    TWidgetNumIO field;
-    TQtEmbedding embedding;
+    TQtHostedControl<TWidgetNumIO> hosted;
+    TWidgetNumIO& field = *hosted;
+    TQtEmbedding& embedding = hosted.GetEmbedding();
     // The field's own line edit, which the validator watches.
     QLineEdit& line;
     QString shownText;          // as textChanged last reported it
@@ -86,7 +93,7 @@ struct QelNumberEdit::Private : QObject {
 };
 
 QelNumberEdit::Private::Private(QelNumberEdit& host)
-    : q(host), field([this] { TextChanged(); }), embedding(host, field),
+    : q(host), hosted(host, [this] { TextChanged(); }),
       // A TCustomEdit's widget is its QLineEdit.
       line(*qobject_cast<QLineEdit*>(&embedding.GetWidget())) {
     validator.setRange(0, 0);
@@ -94,9 +101,14 @@ QelNumberEdit::Private::Private(QelNumberEdit& host)
     line.setValidator(&validator);
     line.installEventFilter(this);
     Mirror();
-    connect(&line, &QLineEdit::textEdited, &host, &QelNumberEdit::textEdited);
-    connect(&line, &QLineEdit::returnPressed, &host, &QelNumberEdit::returnPressed);
-    connect(&line, &QLineEdit::editingFinished, &host, &QelNumberEdit::editingFinished);
+    // Passed on as reports, since a slot may delete the widget while the line
+    // edit is still inside its own code.
+    connect(&line, &QLineEdit::textEdited, this,
+            [this](const QString& text) { ReportToQtProgram([&] { Q_EMIT q.textEdited(text); }); });
+    connect(&line, &QLineEdit::returnPressed, this,
+            [this] { ReportToQtProgram([&] { Q_EMIT q.returnPressed(); }); });
+    connect(&line, &QLineEdit::editingFinished, this,
+            [this] { ReportToQtProgram([&] { Q_EMIT q.editingFinished(); }); });
     connect(&line, &QLineEdit::inputRejected, this, [this] {
         if (field.GetBeep())
             MessageBeep(0);
@@ -109,7 +121,8 @@ QelNumberEdit::Private::Private(QelNumberEdit& host)
 QelNumberEdit::Private::~Private() {
     line.removeEventFilter(this);
     line.setValidator(nullptr);
-    disconnect(&line, nullptr, &q, nullptr);
+    disconnect(&line, nullptr, this, nullptr);
+    field.StopReporting();
 }
 
 void QelNumberEdit::Private::Mirror() {
@@ -129,9 +142,11 @@ void QelNumberEdit::Private::TextChanged() {
     const bool typed = writing == 0;
     const bool valueChanged = (!typed || keyboardTracking) && Adopt(text);
     const QPointer<QelNumberEdit> alive(&q);
-    Q_EMIT q.textChanged(text);
-    if (alive && valueChanged)
-        Q_EMIT q.valueChanged(value);
+    ReportToQtProgram([&] {
+        Q_EMIT q.textChanged(text);
+        if (alive && valueChanged)
+            Q_EMIT q.valueChanged(value);
+    });
 }
 
 bool QelNumberEdit::Private::Adopt(const QString& text) {
@@ -169,11 +184,13 @@ bool QelNumberEdit::Private::FinishEditing() {
     if (validator.inputFormat() == FixedPoint)
         fixed = validator.textFromValue(*validator.valueFromText(fixed));
     const QPointer<QelNumberEdit> alive(&q);
-    if (!Write(fixed))
+    // Writing back the text it shows would have the line edit report
+    // editingFinished once more when the focus leaves.
+    if (fixed != line.text() && !Write(fixed))
         return false;
     // Without keyboard tracking the value arrives only now.
     if (Adopt(line.text()))
-        Q_EMIT q.valueChanged(value);
+        ReportToQtProgram([&] { Q_EMIT q.valueChanged(value); });
     return bool(alive);
 }
 

@@ -18,10 +18,13 @@ void ResizeAndSettle(ExampleWindow& window, QSize size) {
 }
 
 // What the screen shows of the panel (its widget painted as Qt paints it)
-// against the panel's own picture at its current size.
+// against the panel's own picture at its current size, both in the screen's
+// device pixels: at a scale factor above 1 there are more of those than
+// logical pixels, and the panel draws its edges at their resolution.
 QString CheckPanelPixels(QelGradientFill& panel) {
     const QImage shown = panel.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage drawn = panel.grabGradient().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn =
+        panel.grabGradient(panel.devicePixelRatioF()).convertToFormat(QImage::Format_RGB32);
     if (drawn.isNull() || shown.size() != drawn.size()) {
         return QStringLiteral("the panel shows %1 but draws %2")
             .arg(SizeText(shown.size()), SizeText(drawn.size()));

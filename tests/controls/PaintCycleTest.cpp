@@ -148,5 +148,34 @@ TEST_F(PaintCycle, AnExceptionInPaintIsReportedAndTheOthersStillPaint) {
     EXPECT_EQ(PixelOf(Buffer(), 70, 10), clRed);
 }
 
+// A control too large for a bitmap of its own is not painted and is logged
+// once, without the error report: in a paint event its dialog would paint the
+// form again, and again.
+TEST_F(PaintCycle, AControlTooLargeForABitmapIsLoggedOnceAndTheOthersStillPaint) {
+    struct TOversized : TGraphicControl {
+        using TGraphicControl::TGraphicControl;
+        void Paint() override {
+            TBitmap whole;
+            whole.SetSize(GetWidth(), GetHeight());
+        }
+    };
+    auto* oversized = new TOversized(form.get());
+    oversized->SetParent(form.get());
+    oversized->SetBounds(0, 0, 20000, 20000);
+    auto* after = new TSolid(form.get(), clRed);
+    after->SetParent(form.get());
+    after->SetBounds(60, 0, 50, 50);
+    ::testing::internal::CaptureStderr();
+    ShowForm();
+    form->Repaint();
+    const std::string logged = ::testing::internal::GetCapturedStderr();
+    const std::string line =
+        "Cannot create a bitmap of 20000 x 20000 pixels: too large; it is not painted";
+    ASSERT_NE(logged.find(line), std::string::npos) << logged;
+    EXPECT_EQ(logged.find(line, logged.find(line) + 1), std::string::npos) << logged;
+    EXPECT_EQ(logged.find("too large."), std::string::npos) << logged;
+    EXPECT_EQ(PixelOf(Buffer(), 70, 10), clRed);
+}
+
 } // namespace
 } // namespace qel::test

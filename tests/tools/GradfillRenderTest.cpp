@@ -3,8 +3,8 @@
 // assignments, and every refusal must exit 2, say why on one line and leave
 // no file behind.
 #include "components/gradient/Qel_gradfl.h"
-#include "toolkit/controls/Control.h"
 #include "qel/Version.h"
+#include "toolkit/controls/Control.h"
 #include "toolkit/graphics/Bitmap.h"
 
 #include <QImage>
@@ -278,6 +278,10 @@ TEST_F(GradfillRender, RefusalsExitTwoWithOneLineAndNoFile) {
         {{"--format", "ppm", "-o", out}, "--format"},
         {{"--format", "gif", "-o", out}, "gif"},
         {{"--format"}, "--format"},
+        // Control characters of arguments are shown escaped, on the one line.
+        {{"Width\x1b[2J=5", "-o", out}, "'Width\\x1b[2J'"},
+        {{"Width=5\n6", "-o", out}, "'5\\n6'"},
+        {{"-o", (dir_ / "a\r\xc2\x9b.jpg").string()}, "a\\r\\u009b.jpg"},
     };
     for (const Case& c : cases) {
         std::string joined;
@@ -289,6 +293,7 @@ TEST_F(GradfillRender, RefusalsExitTwoWithOneLineAndNoFile) {
         EXPECT_NE(r.err.find(c.mentions), std::string::npos) << r.err;
         ASSERT_FALSE(r.err.empty());
         EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << r.err;
+        EXPECT_EQ(r.err.find_first_of("\r\x1b"), std::string::npos) << r.err;
         EXPECT_EQ(FilesLeft(), std::vector<std::string>{"taken.png"});
         EXPECT_TRUE(fs::is_empty(dir_ / "taken.png"));
     }
@@ -296,9 +301,11 @@ TEST_F(GradfillRender, RefusalsExitTwoWithOneLineAndNoFile) {
 
 namespace {
 
-// The program started directly, with the default action for the signals a
-// test runner may have set to be ignored, and its output thrown away.
-pid_t Spawn(const std::vector<std::string>& args) {
+// The program started directly, with the default action for every signal a
+// test runner may have set to be ignored, its standard output going to
+// stdoutFd (thrown away when -1) and its standard error to errorPath.
+pid_t Spawn(const std::vector<std::string>& args, int stdoutFd = -1,
+            const std::string& errorPath = "/dev/null") {
     std::vector<std::string> all = {GRADFILL_RENDER};
     all.insert(all.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -309,16 +316,21 @@ pid_t Spawn(const std::vector<std::string>& args) {
     posix_spawnattr_init(&attributes);
     sigset_t defaults, mask;
     sigemptyset(&defaults);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
-        sigaddset(&defaults, signal);
+    for (int signal = 1; signal < NSIG; ++signal)
+        if (signal != SIGKILL && signal != SIGSTOP)
+            sigaddset(&defaults, signal);
     sigemptyset(&mask);
     posix_spawnattr_setsigdefault(&attributes, &defaults);
     posix_spawnattr_setsigmask(&attributes, &mask);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (stdoutFd < 0)
+        posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_adddup2(&files, stdoutFd, STDOUT_FILENO);
+    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, errorPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = -1;
     const int error = posix_spawn(&pid, argv[0], &files, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&files);
@@ -417,8 +429,9 @@ TEST_F(GradfillRender, VersionAndListComeFromTheBuild) {
                              "FillType", "FrameStyle", "GridColor", "GridMode", "NrColors"})
         EXPECT_NE(line(name), "") << name << " missing from:\n" << list.out;
     EXPECT_NE(line("FillType").find("gtHoriz "), std::string::npos) << line("FillType");
-    EXPECT_NE(line("FillType").find("gtHoriz, gtVert, gtMidBandHoriz, gtMidBandVert, "
-                                    "gtEllipticFull, gtEllipticFit, gtRadial, gtDiagGrid, gtRect"),
+    EXPECT_NE(line("FillType")
+                  .find("gtHoriz, gtVert, gtMidBandHoriz, gtMidBandVert, "
+                        "gtEllipticFull, gtEllipticFit, gtRadial, gtDiagGrid, gtRect"),
               std::string::npos)
         << line("FillType");
     EXPECT_NE(line("GridMode").find("gmNone, gmHoriz, gmVert, gmBoth"), std::string::npos);
@@ -481,8 +494,8 @@ TEST_F(GradfillRender, AFullDeviceIsReportedOnOneLineAndKept) {
         GTEST_SKIP() << "cannot make a device node here";
     const RunResult r = Run({"-o", full.string()});
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "gradfill-render: cannot write " + full.string() +
-                         ": No space left on device\n");
+    EXPECT_EQ(r.err,
+              "gradfill-render: cannot write " + full.string() + ": No space left on device\n");
     EXPECT_TRUE(IsCharacterDevice(full));
     EXPECT_EQ(FilesLeft(), std::vector<std::string>{"full.png"});
 }
@@ -525,11 +538,16 @@ TEST_F(GradfillRender, NamesAreBytesAndMayBeAsLongAsTheFileSystemAllows) {
 }
 
 TEST_F(GradfillRender, ASignalDuringTheWriteLeavesNoTemporaryFile) {
-    for (const int signal : {SIGTERM, SIGINT}) {
+    // The signals that dump core would leave a core file in the working
+    // directory: none is written.
+    const rlimit noCore{0, 0};
+    ASSERT_EQ(::setrlimit(RLIMIT_CORE, &noCore), 0);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGXFSZ, SIGXCPU, SIGALRM, SIGUSR1,
+                             SIGUSR2, SIGSEGV, SIGBUS, SIGABRT, SIGRTMIN}) {
         SCOPED_TRACE(signal);
         // Large enough that writing it takes a good while.
-        const pid_t pid = Spawn({"Width=8192", "Height=8192", "FillType=gtRadial",
-                                 "NrColors=255", "-o", (dir_ / "large.png").string()});
+        const pid_t pid = Spawn({"Width=8192", "Height=8192", "FillType=gtRadial", "NrColors=255",
+                                 "-o", (dir_ / "large.png").string()});
         ASSERT_GT(pid, 0);
         int status = 0;
         bool ended = false;
@@ -546,6 +564,23 @@ TEST_F(GradfillRender, ASignalDuringTheWriteLeavesNoTemporaryFile) {
         for (const auto& name : FilesLeft())
             fs::remove(dir_ / name);
     }
+}
+
+TEST_F(GradfillRender, AClosedPipeOnStandardOutputIsReportedOnOneLine) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ::close(ends[0]);
+    const fs::path error = dir_ / "stderr";
+    const pid_t pid = Spawn({"Width=300", "Height=200", "-o", "-"}, ends[1], error.string());
+    ::close(ends[1]);
+    ASSERT_GT(pid, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    const std::string said = ReadText(error);
+    EXPECT_EQ(said.find("gradfill-render: cannot write standard output: "), 0u) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
 }
 
 TEST_F(GradfillRender, WritingNeedsLittleMemoryBesidesTheBitmap) {
@@ -565,5 +600,6 @@ TEST_F(GradfillRender, WritingNeedsLittleMemoryBesidesTheBitmap) {
     EXPECT_TRUE(IsCharacterDevice(sink));
     const long long bitmapKiB = rows * MaxCoordinate * 4 / 1024;
     // A copy of the image as RGB bytes would add three quarters of the bitmap.
-    EXPECT_LT(usage.ru_maxrss, bitmapKiB + 300 * 1024) << "peak KiB; the bitmap takes " << bitmapKiB;
+    EXPECT_LT(usage.ru_maxrss, bitmapKiB + 300 * 1024)
+        << "peak KiB; the bitmap takes " << bitmapKiB;
 }

@@ -1,18 +1,24 @@
 // The Designer plugin as Designer and QUiLoader meet it: loaded from its
 // build folder, it lists the three widgets with what the widget box and uic
-// need, and forms naming them load with their properties set.
+// need, forms naming them load with their properties set, and hostile forms
+// (absurd geometry) load, show, paint and go without harm.
+#include <QApplication>
 #include <QBuffer>
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QMetaProperty>
 #include <QPluginLoader>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
 #include <QUiLoader>
 #include <QWidget>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <ostream>
 
@@ -212,6 +218,81 @@ TEST(DesignerPlugin, AnEnumerationValueThatNamesNoEnumeratorIsRefused) {
         EXPECT_EQ(EnumKey(*panel, "gridMode"), QStringLiteral("NoGrid")) << name;
         EXPECT_EQ(EnumKey(*panel, "frameStyle"), QStringLiteral("NoFrame")) << name;
     }
+}
+
+// Hostile forms, seeds for a loader fuzz target too: each widget class at a
+// geometry that is huge, at the int limits or negative, inside a small shown
+// window. Each must load, show, paint (never opening a dialog: an oversized
+// panel paints a placeholder), follow the window's resize and go; the sanitizer build
+// checks that nothing overflows or reads freed memory on the way.
+struct HostileGeometry {
+    const char* what;
+    long long x, y, width, height;
+};
+
+QByteArray FormWith(const QString& className, const HostileGeometry& g) {
+    return QStringLiteral(R"(<ui version="4.0">
+ <widget class="QWidget" name="form">
+  <property name="geometry"><rect><x>0</x><y>0</y><width>200</width><height>120</height></rect></property>
+  <widget class="%1" name="hostile">
+   <property name="geometry"><rect><x>%2</x><y>%3</y><width>%4</width><height>%5</height></rect></property>
+  </widget>
+ </widget>
+</ui>
+)")
+        .arg(className)
+        .arg(g.x)
+        .arg(g.y)
+        .arg(g.width)
+        .arg(g.height)
+        .toUtf8();
+}
+
+TEST(DesignerPlugin, HostileGeometryLoadsShowsAndGoesWithoutHarm) {
+    const HostileGeometry cases[] = {
+        {"just past the bitmap limit", 0, 0, 16385, 16385},
+        {"int max everywhere", INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+        {"int min origin", INT_MIN, INT_MIN, INT_MAX, INT_MAX},
+        {"negative size", -5, -5, -100, -100},
+        {"beyond int in the file", 0, 0, 4294967296LL, 99999999999LL},
+    };
+    const std::unique_ptr<QUiLoader> loader = PluginUiLoader();
+    // Fusion paints a combo box through a pixmap of its whole size: at these
+    // sizes Qt's allocation fails (and the sanitizer's allocator aborts),
+    // whoever owns the box. The Windows style paints directly.
+    const QString formerStyle = QApplication::style()->name();
+    QApplication::setStyle(QStringLiteral("Windows"));
+    struct TRestoreStyle {
+        QString name;
+        ~TRestoreStyle() { QApplication::setStyle(name); }
+    } restoreStyle{formerStyle};
+    bool dialogOpened = false;
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialogOpened = true;
+            modal->close();
+        }
+    });
+    watchdog.start(50);
+    for (const char* className : {"QelGradientFill", "QelColorSelector", "QelNumberEdit"})
+        for (const HostileGeometry& g : cases) {
+            SCOPED_TRACE(std::string(className) + ", " + g.what);
+            std::unique_ptr<QWidget> form = LoadForm(*loader, FormWith(className, g));
+            ASSERT_NE(form, nullptr);
+            // Its size is not read here: at these limits Qt's own QRect::width()
+            // overflows in the code that calls it.
+            ASSERT_NE(form->findChild<QWidget*>(QStringLiteral("hostile")), nullptr);
+            form->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+            QApplication::processEvents();
+            form->resize(240, 150);
+            QApplication::processEvents();
+            EXPECT_FALSE(form->grab().isNull());
+            form.reset();
+            QApplication::processEvents();
+            EXPECT_FALSE(dialogOpened);
+        }
 }
 
 } // namespace

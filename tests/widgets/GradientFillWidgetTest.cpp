@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -17,6 +18,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace qel::test {
 namespace {
@@ -119,6 +123,31 @@ TEST(GradientWidget, HintsAndAnEmptyGrab) {
     EXPECT_TRUE(panel.grabGradient().isNull());
 }
 
+// At a device pixel ratio the grab is the panel's picture as such a screen
+// shows it: in device pixels, drawn at their resolution.
+TEST(GradientWidget, AGrabAtARatioHoldsTheDevicePixels) {
+    QelGradientFill panel;
+    panel.setFillType(QelGradientFill::FillType::Radial);
+    panel.setFrameStyle(QelGradientFill::FrameStyle::Raised);
+    panel.resize(40, 30);
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage grab = panel.grabGradient(ratio);
+        TGradFill fill(nullptr);
+        fill.SetBounds(0, 0, 40, 30);
+        fill.SetFillType(gtRadial);
+        fill.SetFrameStyle(fsRaised);
+        fill.SetFrameColors(FrameColorsOf(panel.palette()));
+        TBitmap want;
+        want.SetSize(int(40 * ratio + 0.5), int(30 * ratio + 0.5));
+        fill.DrawGradient(want, ratio);
+        EXPECT_EQ(grab.devicePixelRatio(), ratio);
+        EXPECT_EQ(FirstDifference(grab, want), "");
+    }
+    EXPECT_TRUE(panel.grabGradient(0).isNull());
+    EXPECT_TRUE(panel.grabGradient(std::numeric_limits<double>::infinity()).isNull());
+}
+
 // The panel reads as an image named by its picture, below the widget.
 TEST_F(GradientWindow, AScreenReaderReadsThePictureAndItsChanges) {
     QAccessibleInterface* image =
@@ -135,6 +164,63 @@ TEST_F(GradientWindow, AScreenReaderReadsThePictureAndItsChanges) {
     // Up from the image a reader comes back to the widget the program placed.
     ASSERT_NE(image->parent(), nullptr);
     EXPECT_EQ(image->parent()->parent(), QAccessible::queryAccessibleInterface(panel));
+}
+
+} // namespace
+} // namespace qel::test
+
+namespace qel::test {
+namespace {
+
+// The warnings Qt's log receives while it lives.
+class WarningLog {
+  public:
+    WarningLog() {
+        lines().clear();
+        previous_ = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext&, const QString& text) {
+                if (type == QtWarningMsg)
+                    lines().push_back(text.toStdString());
+            });
+    }
+    ~WarningLog() { qInstallMessageHandler(previous_); }
+    static std::vector<std::string>& lines() {
+        static std::vector<std::string> received;
+        return received;
+    }
+
+  private:
+    QtMessageHandler previous_;
+};
+
+// Past the bitmap limit a paint draws a placeholder and logs once, and never
+// opens the error report (a modal dialog inside a paint event, which would
+// never return offscreen); a grab gives a null image.
+TEST(GradientWidget, APanelTooLargeForABitmapPaintsAPlaceholderAndHasNoPicture) {
+    QelGradientFill panel;
+    panel.resize(16385, 16385);
+    EXPECT_TRUE(panel.grabGradient().isNull());
+    bool dialogOpened = false;
+    QTimer watchdog;
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            dialogOpened = true;
+            modal->close();
+        }
+    });
+    watchdog.start(50);
+    WarningLog log;
+    // Only a corner, so that the test needs no image of the whole panel.
+    QImage corner(20, 10, QImage::Format_RGB32);
+    corner.fill(Qt::white);
+    for (int k = 0; k < 2; ++k)
+        panel.render(&corner, QPoint(), QRegion(0, 0, 20, 10));
+    EXPECT_FALSE(dialogOpened);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines().front().find("16385 x 16385"), std::string::npos) << log.lines().front();
+    // Painted, but not with the gradient's first band (maroon).
+    EXPECT_NE(corner.pixel(10, 2), QColor(Qt::white).rgb());
+    EXPECT_NE(corner.pixel(10, 2), QColor(0x80, 0, 0).rgb());
 }
 
 } // namespace

@@ -108,6 +108,11 @@ TEST_F(NumberWindow, TypingAPortNumberOverTheSelectedOneReportsItOnce) {
         transcript += " " + entry + ";";
     ::testing::Test::RecordProperty("transcript", transcript);
     EXPECT_EQ(edit->value(), 8080);
+    // The edit ended with Return: leaving the field ends none, as with a
+    // stock QLineEdit.
+    log.clear();
+    other->setFocus();
+    EXPECT_EQ(log, Log{});
 }
 
 TEST_F(NumberWindow, TypedTextIsKeptWhileItCanStillBecomeANumberInRange) {

@@ -101,7 +101,12 @@ struct TComboBoxPainter {
         item.SetDevicePixelRatio(ratio);
         const TRect rect{0, 0, r.width(), r.height()};
         const TRect device = item.GetCanvas().ToDevice(rect);
-        item.SetSize(device.Width(), device.Height());
+        try {
+            item.SetSize(device.Width(), device.Height());
+        } catch (const EOutOfResources& e) {
+            box.GetWidgetImpl()->LogPaintFailure(e);
+            return;
+        }
         const int w = item.GetWidth();
         const int h = item.GetHeight();
         TCanvas& canvas = box.canvas_;

@@ -34,13 +34,13 @@ TComponent::TComponent(TComponent* AOwner) {
 }
 
 TComponent::~TComponent() {
-    state_.Include(csDestroying);
     DestroyComponents();
     if (owner_)
         owner_->RemoveComponent(this);
 }
 
 void TComponent::DestroyComponents() {
+    state_.Include(csDestroying);
     while (!components_.empty()) {
         TComponent* last = components_.back();
         components_.pop_back();

@@ -152,11 +152,13 @@ class TComponent : public TPersistent {
     std::string GetBoundHandlerName(const std::string& event) const;
 
   protected:
-    /// Destroys the owned components now, last created first.
+    /// Destroys the owned components now, last created first, with
+    /// csDestroying set from here on.
     ///
     /// The destructor does this anyway; a class whose own destruction must come
     /// after its components' (the application, which removes the Qt
-    /// application object they need) calls it first in its destructor.
+    /// application object they need; a windowed control, whose widget holds
+    /// theirs) calls it first in its destructor.
     void DestroyComponents();
 
   private:

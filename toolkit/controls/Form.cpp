@@ -7,6 +7,7 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace qel {
 
@@ -104,6 +105,9 @@ void TForm::SetCaption(const std::string& value) {
 void TForm::SetBorderStyle(TFormBorderStyle value) {
     if (value == borderStyle_)
         return;
+    // Its window flags would make a window of it while it still has a parent.
+    if (WidgetOf(*this)->parentWidget())
+        throw std::logic_error("The border style of a form shown inside a widget cannot change");
     borderStyle_ = value;
     ApplyBorderStyle();
 }

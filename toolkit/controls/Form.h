@@ -89,7 +89,9 @@ class TForm : public TWinControl {
     ///
     /// Setting a new style changes the window at once; a shown window stays
     /// shown. The fixed-size styles keep the current client size, which
-    /// ClientWidth and ClientHeight still change.
+    /// ClientWidth and ClientHeight still change. A form shown inside a widget
+    /// (TQtEmbedding) has no frame of its own: changing its style then throws
+    /// std::logic_error.
     ///@{
     TFormBorderStyle GetBorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle value);

@@ -10,7 +10,9 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
+#include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -49,31 +51,68 @@ std::string HostAccessibleName(const QPointer<QWidget>& host) {
     return iface ? FromQString(iface->text(QAccessible::Name)) : std::string();
 }
 
+// The length of the span from first to last, as Qt's rectangles compute it:
+// wrapping, since a geometry at the int limits wraps the right edge.
+int SpanLength(int first, int last) {
+    return int(std::uint32_t(last) - std::uint32_t(first) + 1u);
+}
+
 // Follows the host's size on behalf of the embedding, and hands a windowed
 // control's name to its native widget again when it takes the focus: that is
 // when screen readers read it, and the host's name may have changed since.
+//
+// A child of the host made before the control's widget becomes one, it goes
+// first when the host is destroyed, and takes the control's widget out of it
+// (takeOut), so that the host's destruction never destroys that widget.
 class TEmbeddingFilter final : public QObject {
   public:
-    TEmbeddingFilter(QWidget& host, std::function<void()> fit, TWinControl* windowed)
-        : QObject(&host), fit_(std::move(fit)), windowed_(windowed) {
+    TEmbeddingFilter(QWidget& host, std::function<void()> fit, std::function<void()> takeOut)
+        : QObject(&host), fit_(std::move(fit)), takeOut_(std::move(takeOut)) {
         host.installEventFilter(this);
-        if (windowed_)
-            WidgetOf(*windowed_)->installEventFilter(this);
+    }
+    ~TEmbeddingFilter() override { takeOut_(); }
+
+    // Follows the focus of a windowed control's widget.
+    void Watch(TWinControl& windowed) {
+        windowed_ = &windowed;
+        windowedWidget_ = WidgetOf(windowed);
+        windowedWidget_->installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == parent() && event->type() == QEvent::Resize)
             Dispatch(fit_);
-        else if (windowed_ && event->type() == QEvent::FocusIn && watched == WidgetOf(*windowed_))
+        else if (event->type() == QEvent::FocusIn && windowedWidget_ && watched == windowedWidget_)
             Dispatch([this] { UpdateAccessibleText(*windowed_); });
         return false;
     }
 
   private:
     std::function<void()> fit_;
-    TWinControl* windowed_;
+    std::function<void()> takeOut_;
+    TWinControl* windowed_ = nullptr;
+    QPointer<QWidget> windowedWidget_; // null once the control is gone
 };
+
+// Reports running now (ReportToQtProgram).
+int runningReports = 0;
+
+// Owns a control handed to DestroyHostedControl inside a report until the
+// event loop deletes it.
+class TControlKeeper final : public QObject {
+  public:
+    explicit TControlKeeper(std::unique_ptr<TComponent> control) : control_(std::move(control)) {}
+
+  private:
+    std::unique_ptr<TComponent> control_;
+};
+
+// A program that quits without running its event loop again still destroys
+// what waits, while the QApplication and the widgets still exist.
+void DestroyWaitingControls() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 } // namespace
 
@@ -90,14 +129,31 @@ struct TQtEmbedding::TState {
     TWinControl& Shown() const {
         return container ? *container : static_cast<TWinControl&>(control);
     }
+    // Whether the control still exists: a windowed control's widget goes with
+    // it, and a graphic one leaves its container as it goes.
+    bool ControlAlive() const { return container ? container->GetControlCount() > 0 : !!widget; }
     void Fit() {
-        if (!host)
+        if (!host || !ControlAlive())
             return;
-        const int w = host->width();
-        const int h = host->height();
+        const QRect g = host->geometry();
+        const int w = SpanLength(g.left(), g.right());
+        const int h = SpanLength(g.top(), g.bottom());
         Shown().SetBounds(0, 0, w, h);
         if (container)
             control.SetBounds(0, 0, w, h);
+    }
+    // Takes the control's widget out of the host, hidden, with the focus
+    // given up first: Qt keeps pointers to a focused widget in its ancestors.
+    void TakeOut() {
+        QWidget* w = widget;
+        if (!w || w->parentWidget() != host)
+            return;
+        if (QWidget* focused = w->focusWidget())
+            focused->clearFocus();
+        if (host->focusProxy() == w)
+            host->setFocusProxy(nullptr);
+        w->hide();
+        w->setParent(nullptr, formerFlags);
     }
 };
 
@@ -105,57 +161,85 @@ TQtEmbedding::TQtEmbedding(QWidget& host, TControl& control) {
     AttachToolkitToQtApplication();
     if (control.GetParent())
         throw std::logic_error("A control that has a parent cannot be hosted in a widget");
-    state_.reset(new TState{&host, control, nullptr, nullptr, {}, nullptr, nullptr});
     auto* windowed = dynamic_cast<TWinControl*>(&control);
+    if (windowed) {
+        QWidget* own = WidgetOf(*windowed);
+        if (own->parentWidget())
+            throw std::logic_error("A control can be hosted in one widget at a time");
+        if (own == &host || own->isAncestorOf(&host))
+            throw std::logic_error("A control cannot be hosted in a widget inside itself");
+    }
+    state_.reset(new TState{&host, control, nullptr, nullptr, {}, nullptr, nullptr});
     if (!windowed) {
         state_->container = std::make_unique<TWinControl>(nullptr);
         control.SetParent(state_->container.get());
     }
-    QWidget* w = WidgetOf(state_->Shown());
-    state_->widget = w;
-    state_->formerFlags = w->windowFlags();
+    TState* state = state_.get();
+    state->filter = new TEmbeddingFilter(
+        host, [state] { state->Fit(); }, [state] { state->TakeOut(); });
+    QWidget* w = WidgetOf(state->Shown());
+    state->widget = w;
+    state->formerFlags = w->windowFlags();
     w->setParent(&host);
     RenewAccessibleInterface(w);
-    if (windowed)
+    if (windowed) {
         host.setFocusProxy(w);
-    control.hostName_ = [host = state_->host] { return HostAccessibleName(host); };
+        state->filter->Watch(*windowed);
+    }
+    control.hostName_ = [host = state->host] { return HostAccessibleName(host); };
     if (windowed)
         UpdateAccessibleText(*windowed);
-    state_->Fit();
+    state->Fit();
     w->show();
-    state_->filter = new TEmbeddingFilter(
-        host, [state = state_.get()] { state->Fit(); }, windowed);
     // A form is a window designed as a whole: it keeps its own look.
     if (!dynamic_cast<TForm*>(&control))
-        state_->look = new THostLook(host, state_->Shown());
+        state->look = new THostLook(host, state->Shown());
 }
 
 TQtEmbedding::~TQtEmbedding() {
     delete state_->filter.data();
     delete state_->look.data();
+    if (!state_->ControlAlive())
+        return;
     state_->control.hostName_ = nullptr;
-    if (!state_->container)
-        UpdateAccessibleText(static_cast<TWinControl&>(state_->control));
-    if (state_->host && state_->host->focusProxy() == state_->widget)
-        state_->host->setFocusProxy(nullptr);
     if (state_->container)
         state_->control.SetParent(nullptr);
-    else if (QWidget* w = state_->widget) {
-        w->hide();
-        w->setParent(nullptr, state_->formerFlags);
-    }
+    else
+        UpdateAccessibleText(static_cast<TWinControl&>(state_->control));
 }
 
 TControl& TQtEmbedding::GetControl() const {
+    if (!state_->ControlAlive())
+        throw std::logic_error("The hosted control has been destroyed");
     return state_->control;
 }
 
 QWidget& TQtEmbedding::GetHost() const {
+    if (!state_->host)
+        throw std::logic_error("The host widget has been destroyed");
     return *state_->host;
 }
 
 QWidget& TQtEmbedding::GetWidget() const {
+    if (!state_->widget)
+        throw std::logic_error("The hosted control has been destroyed");
     return *state_->widget;
+}
+
+void ReportToQtProgram(const std::function<void()>& report) {
+    ++runningReports;
+    struct TLeave {
+        ~TLeave() { --runningReports; }
+    } leave;
+    report();
+}
+
+void DestroyHostedControl(std::unique_ptr<TComponent> control) {
+    if (runningReports == 0 || !control)
+        return;
+    static const bool cleanupRegistered = (qAddPostRoutine(&DestroyWaitingControls), true);
+    (void)cleanupRegistered;
+    (new TControlKeeper(std::move(control)))->deleteLater();
 }
 
 } // namespace qel

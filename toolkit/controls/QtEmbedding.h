@@ -15,15 +15,29 @@
 /// qel::TQtEmbedding embedding(*hostWidget, *panel); // panel outlives embedding
 /// @endcode
 ///
+/// A Qt widget that makes its control for itself holds both in a
+/// TQtHostedControl, which lets the program delete the widget at any moment,
+/// even from a slot of the widget's own signal:
+///
+/// @code
+/// qel::TQtHostedControl<qel::TEdit> edit(*this, nullptr); // in the widget
+/// edit->OnChange = [self = QPointer(this)](qel::TObject*) {
+///     qel::ReportToQtProgram([&] { if (self) Q_EMIT self->textChanged(); });
+/// };
+/// @endcode
+///
 /// This header names Qt's QWidget only by declaration; it needs no Qt header.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 class QWidget;
 
 namespace qel {
 
+class TComponent;
 class TControl;
 
 /// Makes sure the toolkit's application object exists, attached to the running
@@ -55,14 +69,21 @@ void AttachToolkitToQtApplication();
 /// sets on the host wins over the application's, as in any Qt widget.
 /// Destroying the embedding takes the control's widget back out of the host,
 /// hidden, so the host's destruction never deletes it.
+///
+/// Either may still go first, as with a QPointer: a host destroyed before the
+/// embedding gives the control's widget back, hidden and without a parent,
+/// before the host's children go; a control destroyed before the embedding is
+/// no longer resized, and GetControl() and GetWidget() then throw
+/// std::logic_error, as GetHost() does once the host has gone.
 class TQtEmbedding {
   public:
     /// Places control inside host at once, sized to host's rectangle, and
     /// shows it there.
     ///
     /// Attaches the toolkit first (AttachToolkitToQtApplication). Throws
-    /// std::logic_error when the control already has a parent control: it
-    /// would then be shown by that parent.
+    /// std::logic_error when the control already has a parent control (it
+    /// would then be shown by that parent), when it is hosted already, and
+    /// when host lies inside the control's own widget.
     TQtEmbedding(QWidget& host, TControl& control);
     /// Takes the control out of the host; the control itself stays as it is.
     ~TQtEmbedding();
@@ -83,6 +104,51 @@ class TQtEmbedding {
   private:
     struct TState;
     std::unique_ptr<TState> state_;
+};
+
+/// Runs report, a call from the toolkit out into the Qt program (the emission
+/// of a widget's signals for a change of its control), such that the program
+/// may delete the widget, or its window, inside it: a control handed to
+/// DestroyHostedControl meanwhile waits for the event loop, so that the calls
+/// of the toolkit that led to the report return into a control that still
+/// exists.
+void ReportToQtProgram(const std::function<void()>& report);
+
+/// Destroys a control that a Qt widget held: at once outside any report
+/// (ReportToQtProgram), else once the event loop runs again (or, at the
+/// latest, as the QApplication goes).
+void DestroyHostedControl(std::unique_ptr<TComponent> control);
+
+/// A control that a Qt widget makes for itself and shows filling itself.
+///
+/// Made in the widget's constructor and destroyed with the widget: the
+/// embedding first, which takes the control's widget out of the host (so that
+/// the host's own destruction never touches it), then the control, through
+/// DestroyHostedControl.
+template <class Control> class TQtHostedControl {
+  public:
+    /// Makes the control from args and embeds it in host.
+    template <class... Args>
+    explicit TQtHostedControl(QWidget& host, Args&&... args)
+        : control_(std::make_unique<Control>(std::forward<Args>(args)...)),
+          embedding_(std::make_unique<TQtEmbedding>(host, *control_)) {}
+    ~TQtHostedControl() {
+        embedding_.reset();
+        DestroyHostedControl(std::move(control_));
+    }
+    TQtHostedControl(const TQtHostedControl&) = delete;
+    TQtHostedControl& operator=(const TQtHostedControl&) = delete;
+
+    /// The control.
+    Control& operator*() const { return *control_; }
+    /// The control's members.
+    Control* operator->() const { return control_.get(); }
+    /// The embedding that shows the control.
+    TQtEmbedding& GetEmbedding() const { return *embedding_; }
+
+  private:
+    std::unique_ptr<Control> control_;
+    std::unique_ptr<TQtEmbedding> embedding_;
 };
 
 } // namespace qel

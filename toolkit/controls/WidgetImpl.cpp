@@ -287,7 +287,12 @@ void TWidgetImpl::PaintGraphicControls(const QRect& updateRect) {
     if (buffer.GetDevicePixelRatio() != ratio)
         buffer.SetDevicePixelRatio(ratio);
     const TRect device = buffer.GetCanvas().ToDevice({0, 0, w->width(), w->height()});
-    buffer.SetSize(device.Width(), device.Height());
+    try {
+        buffer.SetSize(device.Width(), device.Height());
+    } catch (const EOutOfResources& e) {
+        PaintPlaceholder(updateRect, e);
+        return;
+    }
     const int width = buffer.GetWidth();
     const int height = buffer.GetHeight();
     const TRect region = Intersect(
@@ -331,7 +336,13 @@ void TWidgetImpl::PaintGraphicControls(const QRect& updateRect) {
         canvas.GetBrush() = TBrush();
         canvas.GetFont().Assign(child->GetFont());
         canvas.MoveTo(0, 0);
-        Dispatch([child] { child->Paint(); });
+        Dispatch([&] {
+            try {
+                child->Paint();
+            } catch (const EOutOfResources& e) {
+                LogPaintFailure(e);
+            }
+        });
         if (IsChild(control, child))
             canvas.SetSurface({});
     }
@@ -342,6 +353,22 @@ void TWidgetImpl::PaintGraphicControls(const QRect& updateRect) {
                  qsizetype(width) * 4, QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
     painter.drawImage(QPointF(0, 0), image);
+}
+
+void TWidgetImpl::LogPaintFailure(const EOutOfResources& e) {
+    if (paintFailureLogged)
+        return;
+    paintFailureLogged = true;
+    qWarning("%s: %s; it is not painted", control.ClassName().c_str(), e.what());
+}
+
+void TWidgetImpl::PaintPlaceholder(const QRect& updateRect, const EOutOfResources& e) {
+    LogPaintFailure(e);
+    QPainter painter(widget);
+    painter.fillRect(updateRect, ToQColor(control.GetColor()));
+    painter.setPen(widget->palette().color(QPalette::WindowText));
+    painter.drawLine(widget->rect().topLeft(), widget->rect().bottomRight());
+    painter.drawLine(widget->rect().topRight(), widget->rect().bottomLeft());
 }
 
 QWidget* WidgetOf(const TWinControl& control) {

@@ -65,6 +65,13 @@ struct TWidgetImpl {
 
     // The paint cycle of a host widget (see WinControl.h).
     void PaintGraphicControls(const QRect& updateRect);
+    // Too large for a bitmap, a host paints a crossed-out placeholder, and a
+    // graphic control or an owner-drawn item nothing; either is logged once.
+    // A paint never opens the error report: its dialog would only paint the
+    // widget again.
+    void PaintPlaceholder(const QRect& updateRect, const EOutOfResources& e);
+    void LogPaintFailure(const EOutOfResources& e);
+    bool paintFailureLogged = false;
 
     // Mouse routing state of a host widget.
     TControl* mouseTarget = nullptr; // receives input until the button is released

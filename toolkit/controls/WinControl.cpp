@@ -45,6 +45,11 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
 
 TWinControl::~TWinControl() {
     impl_->Detach();
+    // What this control owns goes while its widget still holds theirs: taking
+    // a widget out of a window walks the window's whole focus chain, so
+    // handing each child its own widget back first would take time quadratic
+    // in their number.
+    DestroyComponents();
     // Children owned elsewhere outlive this widget: give them back their own.
     while (!controls_.empty())
         controls_.back()->SetParent(nullptr);

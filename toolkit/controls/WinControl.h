@@ -47,8 +47,9 @@ class TWinControl : public TControl {
     /// It starts as a plain container, out of the tab chain (TabStop false).
     /// Throws std::logic_error when no Qt application object exists yet.
     explicit TWinControl(TComponent* AOwner);
-    /// Destroys the native widget; children still on it lose their parent,
-    /// not their life (their owner still destroys them).
+    /// Destroys the components this control owns, then the native widget;
+    /// children owned elsewhere lose their parent, not their life (their
+    /// owner still destroys them).
     ~TWinControl() override;
     std::string ClassName() const override { return "TWinControl"; }
 

@@ -18,7 +18,26 @@ namespace qel::render {
 
 namespace {
 
-constexpr std::array<int, 3> cleanupSignals = {SIGINT, SIGTERM, SIGHUP};
+// Every signal whose default action ends the process and that a handler
+// may catch: the terminal's and kill's, the resource limits' (SIGXFSZ for a
+// file-size limit, SIGXCPU), the timers', the user's and the crashes'. SIGPIPE
+// is among them, though the program ignores it to hear of a closed pipe as a
+// write error. The real-time signals follow at run time (SIGRTMIN is no
+// constant).
+constexpr std::array fixedCleanupSignals = {
+    SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGTRAP, SIGABRT, SIGBUS,    SIGFPE,
+    SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT, SIGXCPU,
+    SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,   SIGPWR,  SIGSYS};
+
+sigset_t CleanupSignals() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signal : fixedCleanupSignals)
+        sigaddset(&set, signal);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal)
+        sigaddset(&set, signal);
+    return set;
+}
 
 // What the signal handler removes: written only while those signals are
 // blocked, so the handler never sees it half-written.
@@ -36,10 +55,7 @@ extern "C" void RemovePendingAndDie(int signal) {
 class TSignalsBlocked {
   public:
     TSignalsBlocked() {
-        sigset_t set;
-        sigemptyset(&set);
-        for (int signal : cleanupSignals)
-            sigaddset(&set, signal);
+        const sigset_t set = CleanupSignals();
         sigprocmask(SIG_BLOCK, &set, &old_);
     }
     ~TSignalsBlocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
@@ -53,11 +69,13 @@ class TSignalsBlocked {
 void InstallCleanupHandler() {
     struct sigaction action {};
     action.sa_handler = &RemovePendingAndDie;
-    sigemptyset(&action.sa_mask);
-    for (int signal : cleanupSignals) {
+    // One signal at a time: a second one waits until the first has ended it.
+    action.sa_mask = CleanupSignals();
+    for (int signal = 1; signal < NSIG; ++signal) {
         struct sigaction old {};
         // A signal the caller ignores (nohup) stays ignored.
-        if (sigaction(signal, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
+        if (sigismember(&action.sa_mask, signal) == 1 && sigaction(signal, nullptr, &old) == 0 &&
+            old.sa_handler != SIG_IGN)
             sigaction(signal, &action, nullptr);
     }
 }

@@ -4,9 +4,10 @@
 //
 // Its name is short (".gradfill-" and eight random characters), so that it
 // fits wherever the target's name fits. Until it is committed, the destructor
-// removes it, and so does a SIGINT, SIGTERM or SIGHUP before the program ends
-// by that signal as it would have without the file. One temporary file exists
-// at a time: the signal handler knows only one name.
+// removes it, and so does every signal that would end the program and can be
+// caught (SIGINT, SIGTERM, SIGQUIT, SIGXFSZ, SIGSEGV, ...), before the program
+// ends by that signal as it would have without the file. One temporary file
+// exists at a time: the signal handler knows only one name.
 #pragma once
 
 #include <filesystem>

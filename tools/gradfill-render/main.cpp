@@ -9,9 +9,11 @@
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/streaming/PropertyRegistry.h"
 #include "tools/gradfill-render/ImageOutput.h"
+#include "tools/gradfill-render/PrintableText.h"
 #include "tools/gradfill-render/PropertyList.h"
 #include "tools/gradfill-render/RenderArguments.h"
 
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -75,6 +77,9 @@ void Apply(TGradFill& fill, const render::TAssignment& assignment) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A closed pipe on -o - is then a write error, reported as any other,
+    // rather than an end without a word.
+    std::signal(SIGPIPE, SIG_IGN);
     try {
         const std::vector<std::string> args(argv + 1, argv + argc);
         const render::TRenderArguments parsed = render::ParseRenderArguments(args);
@@ -103,7 +108,7 @@ int main(int argc, char** argv) {
         render::WriteImageFile(bitmap, parsed.output, parsed.format);
         return 0;
     } catch (const std::exception& e) {
-        std::cerr << "gradfill-render: " << e.what() << '\n';
+        std::cerr << "gradfill-render: " << render::Printable(e.what()) << '\n';
         return UsageFailure;
     }
 }
