@@ -50,20 +50,34 @@
 /// they decide about.
 class QelNumberEdit : public QWidget {
     Q_OBJECT
+    /// The notation of the text. Default Dynamic.
     Q_PROPERTY(
         InputFormat inputFormat READ inputFormat WRITE setInputFormat NOTIFY inputFormatChanged)
+    /// The decimal separator of the floating-point notations. Default System.
     Q_PROPERTY(DecimalSeparator decimalSeparator READ decimalSeparator WRITE setDecimalSeparator
                    NOTIFY decimalSeparatorChanged)
+    /// The upper end of the acceptable range. Default 0.
     Q_PROPERTY(double rangeHigh READ rangeHigh WRITE setRangeHigh NOTIFY rangeHighChanged)
+    /// The lower end of the acceptable range. Default 0.
     Q_PROPERTY(double rangeLow READ rangeLow WRITE setRangeLow NOTIFY rangeLowChanged)
+    /// The most decimals of FixedPoint notation, 1 to 8. Default 2.
     Q_PROPERTY(int fixPointDecPlaces READ fixPointDecPlaces WRITE setFixPointDecPlaces NOTIFY
                    fixPointDecPlacesChanged)
+    /// Whether a refused keystroke sounds the system beep. Default false.
     Q_PROPERTY(bool beep READ beep WRITE setBeep NOTIFY beepChanged)
+    /// Whether the user is kept from editing the text. Default false.
     Q_PROPERTY(bool readOnly READ isReadOnly WRITE setReadOnly NOTIFY readOnlyChanged)
+    /// Whether entering the field with the Tab key selects its whole text.
+    /// Default true.
     Q_PROPERTY(bool autoSelect READ autoSelect WRITE setAutoSelect NOTIFY autoSelectChanged)
+    /// Whether valueChanged() is emitted while the user types (true, the
+    /// default) or only when editing finishes, as in QAbstractSpinBox.
     Q_PROPERTY(bool keyboardTracking READ keyboardTracking WRITE setKeyboardTracking NOTIFY
                    keyboardTrackingChanged)
+    /// The text shown, acceptable or not.
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+    /// The number of the last acceptable text; it always lies in the range
+    /// (a new range takes it along). 0 on a new field.
     Q_PROPERTY(double value READ value WRITE setValue NOTIFY valueChanged USER true)
 
   public:
