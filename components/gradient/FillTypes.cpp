@@ -37,8 +37,8 @@ constexpr TFillType kFillTypes[] = {
      }},
     {gtRadial, "Radial gradient", AppendRadial, MakeFanRowFill},
     {gtDiagGrid, "Diagonal grid gradient",
-     [](TPrimitives& out, int W, int H, int, const TColorRamp& ramp) {
-         AppendDiagonalGrid(out, W, H, ramp);
+     [](TPrimitives& out, int W, int H, int, const TColorRamp& ramp, TListPart part) {
+         AppendDiagonalGrid(out, W, H, ramp, part);
      },
      [](int W, int H, int, const TColorRamp& ramp, TUncovered) {
          return MakeDiagonalGridRowFill(W, H, ramp);

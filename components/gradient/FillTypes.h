@@ -21,13 +21,15 @@ namespace qel::gradfill {
 
 class TRowFill;
 struct TPrimitive;
+enum class TListPart : std::uint8_t;
 
 struct TFillType {
     TGradType type;
     const char* description; // "Radial gradient"
-    // Appends the fill's primitives for a bitmap of W x H, in painter's order.
+    // Appends the fill's primitives for a bitmap of W x H, in painter's
+    // order: all, or the last of each loop (reference/Primitives.h).
     void (*appendPrimitives)(std::vector<TPrimitive>& out, int W, int H, int N,
-                             const TColorRamp& ramp);
+                             const TColorRamp& ramp, TListPart part);
     // The fill by rows for a bitmap of W x H (N >= 1), giving uncovered
     // pixels the one given, if any; or nullptr where the fill must be drawn
     // through the canvas (rows/RowFills.h).

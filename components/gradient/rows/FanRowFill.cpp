@@ -71,7 +71,6 @@ class TFanRowFill final : public TRowFill {
                 const std::vector<TFanTriangle>& triangles, TUncovered uncovered)
         : W_(W), H_(H), axis_(triangles.front().points[0].x),
           centreRow_(triangles.front().points[0].y), beyondRow_(W + 4 - axis_),
-          lastColor_(ramp.Step(N - 1, N)),
           uncovered_(uncovered), halves_{THalfFanRow(N, uncovered), THalfFanRow(N, uncovered)},
           probeRays_{TEdgeRows(std::size_t(N) + 1), TEdgeRows(std::size_t(N) + 1),
                      TEdgeRows(std::size_t(N) + 1), TEdgeRows(std::size_t(N) + 1)},
@@ -174,11 +173,6 @@ class TFanRowFill final : public TRowFill {
 
     int NextSameRow(int) const override { return -1; }
 
-    void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
-        canvas.GetBrush().SetColor(lastColor_);
-        canvas.GetPen().SetColor(lastColor_);
-    }
-
   private:
     // The widest fan whose rows are compared for runs of alike rows.
     static constexpr int kNarrowest = 64;
@@ -251,7 +245,6 @@ class TFanRowFill final : public TRowFill {
     int axis_;               // the centre's column
     int centreRow_;          // and its row
     std::int64_t beyondRow_; // W + 4 past the centre's column
-    TColor lastColor_;
     TUncovered uncovered_;
     std::vector<TOffset> rayEnds_; // of the right side, from the centre
     TEdgeSteppers rays_;           // of the right side, stepped

@@ -13,8 +13,7 @@
 
 namespace qel {
 class TBitmap;
-class TCanvas;
-} // namespace qel
+}
 
 namespace qel::gradfill {
 
@@ -43,10 +42,6 @@ class TRowFill {
     // or -1. When row y was covered in full, the renderer copies it there
     // while it is at hand, and goes on to that row's own repeat.
     virtual int NextSameRow(int y) const = 0;
-
-    // Leaves the brush colour and pen position (and the pen colour where the
-    // fill draws lines) as the painter's-order drawing leaves them.
-    virtual void LeaveCanvasAsDrawn(TCanvas& canvas) const = 0;
 };
 
 // The pixel a row fill gives what it does not cover, decided once for a

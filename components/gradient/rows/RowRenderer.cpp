@@ -8,6 +8,7 @@
 #include "components/gradient/rows/RowRenderer.h"
 
 #include "components/gradient/FillTypes.h"
+#include "components/gradient/reference/Primitives.h"
 #include "components/gradient/reference/ReferenceDrawing.h"
 #include "components/gradient/rows/RowFills.h"
 
@@ -82,16 +83,6 @@ void CopyRowsOn(TBitmap& bitmap, int first, int period, int end) {
         if (std::size_t(2 * rows) * W <= kLargestBlock)
             rows *= 2;
     }
-}
-
-// The pen as the grid pass leaves it: its colour, and the end of its last line.
-void LeaveGridPen(TCanvas& canvas, bool vertical, bool horizontal, TColor color, int W, int H,
-                  TGridPitch grid) {
-    canvas.GetPen().SetColor(color);
-    if (horizontal)
-        canvas.MoveTo(W, grid.Pitch * (H / grid.Pitch) + grid.Width - 1);
-    else if (vertical)
-        canvas.MoveTo(grid.Pitch * (W / grid.Pitch) + grid.Width - 1, H);
 }
 
 } // namespace
@@ -179,9 +170,11 @@ bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorR
         y += period;
     }
 
+    // The canvas as the drawing by shapes leaves it (which DrawFill has done
+    // itself where there was no row fill).
     if (fill)
-        fill->LeaveCanvasAsDrawn(bitmap.GetCanvas());
-    LeaveGridPen(bitmap.GetCanvas(), vertical, horizontal, gridColor, W, H, grid);
+        LeaveCanvas(bitmap.GetCanvas(), CanvasAfterFill(type, W, H, N, ramp));
+    LeaveCanvas(bitmap.GetCanvas(), CanvasAfterGridLines(mode, gridColor, W, H, grid));
     return true;
 }
 
