@@ -36,9 +36,6 @@ using raster::TEdgeSteppers;
 
 namespace {
 
-// The largest side for which the edges' steps fit in 32 bits (EdgeRows.h).
-constexpr int kLargestSide = 1 << 28;
-
 Point64 Widen(TPoint p) {
     return {p.x, p.y};
 }
@@ -264,8 +261,6 @@ class TFanRowFill final : public TRowFill {
 
 std::unique_ptr<TRowFill> MakeFanRowFill(int W, int H, int N, const TColorRamp& ramp,
                                          TUncovered uncovered) {
-    if (W > kLargestSide || H > kLargestSide)
-        return nullptr;
     auto fill = std::make_unique<TFanRowFill>(W, H, N, ramp, FanTriangles(W, H, N), uncovered);
     if (!fill->BandsMeetRowsInRuns())
         return nullptr;

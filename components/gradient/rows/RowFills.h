@@ -50,8 +50,8 @@ class TRowFill {
 using TUncovered = std::optional<std::uint32_t>;
 
 // The row fill of a type (its maker in FillTypes.h), or nullptr for what is
-// drawn through the canvas: values outside the enumeration, no bands (N < 1),
-// and fans too large for 64-bit row stepping.
+// drawn through the canvas: values outside the enumeration, and fills
+// without a row form there (HasRowForm) or whose maker declines.
 std::unique_ptr<TRowFill> MakeRowFill(TGradType type, const TBitmap& bitmap, int N,
                                       const TColorRamp& ramp, TUncovered uncovered);
 
@@ -69,5 +69,9 @@ std::unique_ptr<TRowFill> MakeNestedRectangles(int W, int H, int N, const TColor
 std::unique_ptr<TRowFill> MakeDiagonalGridRowFill(int W, int H, const TColorRamp& ramp);
 std::unique_ptr<TRowFill> MakeFanRowFill(int W, int H, int N, const TColorRamp& ramp,
                                          TUncovered uncovered);
+
+// The largest side of a fan whose edges' steps fit in 32 bits, as the fan's
+// edge steppers hold them (toolkit/graphics/raster/EdgeRows.h).
+constexpr int kLargestFanSide = 1 << 28;
 
 } // namespace qel::gradfill

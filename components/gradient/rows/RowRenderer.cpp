@@ -30,15 +30,6 @@ namespace {
 
 constexpr std::uint32_t kWhitePixel = 0xFFFFFFFFu;
 
-bool HasPlainCanvas(const TBitmap& bitmap) {
-    const TCanvas& canvas = bitmap.GetCanvas();
-    const TPen& pen = canvas.GetPen();
-    return bitmap.GetWidth() > 0 && bitmap.GetHeight() > 0 && canvas.GetOrigin() == TPoint{} &&
-           canvas.GetClipRect() == Rect(0, 0, bitmap.GetWidth(), bitmap.GetHeight()) &&
-           pen.GetWidth() == 1 && pen.GetStyle() == psSolid && pen.GetMode() == pmCopy &&
-           canvas.GetBrush().GetStyle() == bsSolid;
-}
-
 // Sets the even columns of a row to pixel. Pairs of columns are read and
 // written as one 64-bit word, so the compiler writes several pairs a store
 // instead of one column at a time.
@@ -92,7 +83,7 @@ std::unique_ptr<TRowFill> MakeRowFill(TGradType type, const TBitmap& bitmap, int
     const int W = bitmap.GetWidth();
     const int H = bitmap.GetHeight();
     const TFillType* fillType = FindFillType(type);
-    if (!fillType || N < 1) // no bands: DrawFill then draws nothing
+    if (!fillType || !HasRowForm(*fillType, W, H, N))
         return nullptr;
     return fillType->makeRowFill(W, H, N, ramp, uncovered);
 }
