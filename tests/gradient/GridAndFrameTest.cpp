@@ -85,7 +85,7 @@ TEST(Frame, IsDrawnAroundThePanelOverTheGrid) {
 
 TEST(Render, OutOfRangeFillTypeDrawsNoFillButStillGridAndFrame) {
     auto b = Render(6, 6, [](TGradFill& f) {
-        f.SetFillType(TGradType(9));
+        f.SetFillType(FirstInvalidFillType());
         f.SetGridMode(gmHoriz);
         f.SetFrameStyle(fsSimple);
     });
