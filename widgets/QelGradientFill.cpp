@@ -4,6 +4,7 @@
 #include "toolkit/controls/QtEmbedding.h"
 #include "widgets/ColorConversion.h"
 
+#include <algorithm>
 #include <cstdint>
 
 using namespace qel;
@@ -109,15 +110,10 @@ QImage QelGradientFill::grabGradient() const {
     bitmap.SetWidth(w);
     bitmap.SetHeight(h);
     d->panel.DrawGradient(bitmap);
-    // The bitmap's pixels are 0x00RRGGBB, RGB32's layout but for the unused
-    // high byte, which RGB32 keeps at 0xFF.
+    // The bitmap's pixels are RGB32's own (0xFFRRGGBB): rows copy as they are.
     QImage image(w, h, QImage::Format_RGB32);
-    for (int y = 0; y < h; ++y) {
-        const std::uint32_t* from = bitmap.GetScanLine(y);
-        auto* to = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-        for (int x = 0; x < w; ++x)
-            to[x] = from[x] | 0xFF000000u;
-    }
+    for (int y = 0; y < h; ++y)
+        std::copy_n(bitmap.GetScanLine(y), w, reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
     return image;
 }
 

@@ -12,9 +12,9 @@
 // centre meets bands 0 up to some last one, a row above it some first one up
 // to N - 1. Only those are stepped, the right side's edges, the left side
 // being their mirror image; each side is then composed on its own
-// (FanHalfRow.h), as the sides meet only in the centre's column.
+// (HalfFanRow.h), as the sides meet only in the centre's column.
 #include "components/gradient/BandGeometry.h"
-#include "components/gradient/rows/FanHalfRow.h"
+#include "components/gradient/rows/HalfFanRow.h"
 #include "components/gradient/rows/RowFills.h"
 
 #include "toolkit/graphics/Bitmap.h"
@@ -31,7 +31,9 @@
 
 namespace qel::gradfill {
 
+using raster::kNoCrossing;
 using raster::Point64;
+using raster::TEdgeRows;
 using raster::TEdgeSteppers;
 
 namespace {

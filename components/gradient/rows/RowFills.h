@@ -5,7 +5,6 @@
 #pragma once
 
 #include "components/gradient/ColorRamp.h"
-#include "components/gradient/Qel_gradfl.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +12,8 @@
 
 namespace qel {
 class TBitmap;
-}
+enum TGradType : std::uint8_t; // Qel_gradfl.h
+} // namespace qel
 
 namespace qel::gradfill {
 
