@@ -17,6 +17,7 @@
 #include "toolkit/controls/Application.h"
 #include "toolkit/controls/Form.h"
 #include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/raster/PixelFormat.h"
 #include "toolkit/streaming/EnumNames.h"
 
 #include <benchmark/benchmark.h>
@@ -88,10 +89,7 @@ struct TDemoForm {
             Application->ProcessMessages();
     }
     // The back buffer's colour at the panel's top-left pixel (0x00BBGGRR).
-    TColor PanelCorner() const {
-        const std::uint32_t p = form.GetBackBuffer().GetScanLine(8)[8];
-        return TColor(((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16));
-    }
+    TColor PanelCorner() const { return raster::FromPixel(form.GetBackBuffer().GetScanLine(8)[8]); }
 
     TForm form{nullptr};
     TGradFill* panel = nullptr;

@@ -360,7 +360,7 @@ TWinControl* ControlOfWidget(QWidget* w) {
 
 void SetBaseColor(QWidget* w, TColor color) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, ToQColor(color));
+    p.setColor(QPalette::Base, QColorAsDrawn(color));
     w->setPalette(p);
 }
 
