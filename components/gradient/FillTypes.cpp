@@ -80,7 +80,7 @@ bool HasPlainCanvas(const TBitmap& bitmap) {
 }
 
 bool HasRowForm(const TFillType& fill, int W, int H, int N) {
-    return N >= 1 && W <= fill.largestRowSide && H <= fill.largestRowSide;
+    return fill.makeRowFill && N >= 1 && W <= fill.largestRowSide && H <= fill.largestRowSide;
 }
 
 } // namespace qel::gradfill

@@ -42,9 +42,10 @@ struct TFillType {
     // none.
     bool finerAtDeviceRatio;
     // The fill by rows where HasRowForm holds, giving uncovered pixels the
-    // one given, if any (rows/RowFills.h). It declines (nullptr) where the
-    // shapes of the bitmap's size do not suit its rows: the fan's, where the
-    // bands that reach a row are not one run.
+    // one given, if any (rows/RowFills.h); none for a fill without a row
+    // form. It declines (nullptr) where the shapes of the bitmap's size do
+    // not suit its rows: the fan's, where the bands that reach a row are not
+    // one run.
     std::unique_ptr<TRowFill> (*makeRowFill)(int W, int H, int N, const TColorRamp& ramp,
                                              std::optional<std::uint32_t> uncovered);
 };
@@ -63,9 +64,9 @@ const TFillType* FindFillType(TGradType type);
 // brush, and pixels to write.
 bool HasPlainCanvas(const TBitmap& bitmap);
 
-// Whether the fill has a row form for N bands on a bitmap of W x H: there
-// are bands (with none, the shapes draw through the canvas) and both sides
-// are within its limit.
+// Whether the fill has a row form for N bands on a bitmap of W x H: it has
+// a maker, there are bands (with none, the shapes draw through the canvas)
+// and both sides are within its limit.
 bool HasRowForm(const TFillType& fill, int W, int H, int N);
 
 } // namespace qel::gradfill

@@ -6,7 +6,6 @@
 #include "components/gradient/reference/Primitives.h"
 
 #include <cstdint>
-#include <vector>
 
 namespace qel::gradfill {
 
@@ -44,10 +43,7 @@ void AppendEllipticFit(TPrimitives& out, int W, int H, int N, const TColorRamp& 
 }
 
 void AppendRadial(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp, TListPart part) {
-    const std::vector<TFanTriangle> triangles = FanTriangles(W, H, N);
-    const int count = int(triangles.size());
-    for (int k = UpwardsFrom(part, 0, count); k < count; ++k) {
-        const TFanTriangle& t = triangles[std::size_t(k)];
+    for (const TFanTriangle& t : FanTriangles(W, H, N, UpwardsFrom(part, 0, 2 * N))) {
         const TColor color = ramp.Step(t.band, N);
         out.push_back({TPrimitive::Triangle, {}, t.points, color, color});
     }
