@@ -103,15 +103,17 @@ constexpr TColor ColorFromRGB(std::uint8_t red, std::uint8_t green, std::uint8_t
     return TColor(red) | TColor(green) << 8 | TColor(blue) << 16;
 }
 
-/// The red, green and blue of a plain colour: its bits 0 to 7, 8 to 15 and 16
-/// to 23. The high byte is not looked at, so resolve a system colour first
-/// (ColorToRGB).
+/// The red of a plain colour: its bits 0 to 7. The high byte is not looked at,
+/// so resolve a system colour first (ColorToRGB); the same holds for GreenOf
+/// and BlueOf.
 constexpr std::uint8_t RedOf(TColor c) {
     return std::uint8_t(c & 0xFF);
 }
+/// The green of a plain colour: its bits 8 to 15.
 constexpr std::uint8_t GreenOf(TColor c) {
     return std::uint8_t((c >> 8) & 0xFF);
 }
+/// The blue of a plain colour: its bits 16 to 23.
 constexpr std::uint8_t BlueOf(TColor c) {
     return std::uint8_t((c >> 16) & 0xFF);
 }
