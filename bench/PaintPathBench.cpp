@@ -17,6 +17,7 @@
 #include "toolkit/controls/Application.h"
 #include "toolkit/controls/Form.h"
 #include "toolkit/graphics/Bitmap.h"
+#include "toolkit/graphics/raster/PixelFormat.h"
 #include "toolkit/streaming/EnumNames.h"
 
 #include <benchmark/benchmark.h>
@@ -88,24 +89,40 @@ struct TDemoForm {
             Application->ProcessMessages();
     }
     // The back buffer's colour at the panel's top-left pixel (0x00BBGGRR).
-    TColor PanelCorner() const {
-        const std::uint32_t p = form.GetBackBuffer().GetScanLine(8)[8];
-        return TColor(((p >> 16) & 0xFF) | (p & 0xFF00) | ((p & 0xFF) << 16));
-    }
+    TColor PanelCorner() const { return raster::FromPixel(form.GetBackBuffer().GetScanLine(8)[8]); }
 
     TForm form{nullptr};
     TGradFill* panel = nullptr;
     std::int64_t paints = 0;
 };
 
+// Whether the panel's top-left pixel shows its first colour at the settings,
+// as the renderer draws it alone: the fills built around the centre show a
+// band there instead.
+bool CornerShowsFirstColor(TGradType type, int bands) {
+    for (const TColor first : {TColor(0x0000FF), TColor(0x00FF00)}) {
+        TGradFill panel(nullptr);
+        panel.SetWidth(PanelWidth);
+        panel.SetHeight(PanelHeight);
+        panel.SetFillType(type);
+        panel.SetNrColors(bands);
+        panel.SetColorFirst(first);
+        TBitmap bitmap;
+        bitmap.SetSize(PanelWidth, PanelHeight);
+        panel.DrawGradient(bitmap);
+        if (bitmap.GetCanvas().GetPixel(0, 0) != first)
+            return false;
+    }
+    return true;
+}
+
 void BenchPropertyChangeToBackBuffer(benchmark::State& state) {
     TDemoForm demo;
     demo.panel->SetFillType(TGradType(state.range(0)));
     demo.panel->SetNrColors(int(state.range(1)));
     Application->ProcessMessages();
-    // Every fill shows the first colour at its top-left corner at these settings
-    // except the shapes built around the centre, whose corner shows a band.
-    const bool cornerIsFirst = state.range(0) <= gtMidBandVert || state.range(0) == gtDiagGrid;
+    const bool cornerIsFirst =
+        CornerShowsFirstColor(TGradType(state.range(0)), int(state.range(1)));
     const std::int64_t paintsBefore = demo.paints;
     const std::int64_t allocationsBefore = panelSizedAllocations;
     std::int64_t stale = 0;

@@ -16,8 +16,7 @@ namespace qel::bench {
 namespace {
 
 void SetCairoColor(cairo_t* cr, TColor c) {
-    cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, ((c >> 8) & 0xFF) / 255.0,
-                         ((c >> 16) & 0xFF) / 255.0);
+    cairo_set_source_rgb(cr, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0);
 }
 
 // Fills the current path with the brush, then strokes it with the pen.
@@ -29,7 +28,7 @@ void FillAndStroke(cairo_t* cr, const TPrimitive& p) {
 }
 
 QColor QColorOf(TColor c) {
-    return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+    return QColor(RedOf(c), GreenOf(c), BlueOf(c));
 }
 
 } // namespace

@@ -1,19 +1,15 @@
 #include "widgets/ColorConversion.h"
 
+#include "toolkit/graphics/QtColor.h"
+
 namespace qel::widgets {
 
 QColor ToQColor(TColor color) {
-    if (color == clDefault || color == clNone)
-        return {};
-    const TColor rgb = ColorToRGB(color);
-    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+    return QColorOfValue(color);
 }
 
 std::optional<TColor> FromQColor(const QColor& color) {
-    if (!color.isValid())
-        return std::nullopt;
-    const QColor rgb = color.toRgb();
-    return TColor(rgb.red() | (rgb.green() << 8) | (rgb.blue() << 16));
+    return ValueOfQColor(color);
 }
 
 } // namespace qel::widgets

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <new>
@@ -202,14 +203,10 @@ QImage QelGradientFill::grabGradient(qreal devicePixelRatio) const {
             return {};
         image.setDevicePixelRatio(devicePixelRatio);
         d->panel.DrawGradient(bitmap, devicePixelRatio);
-        // The bitmap's pixels are 0x00RRGGBB, RGB32's layout but for the
-        // unused high byte, which RGB32 keeps at 0xFF.
-        for (int y = 0; y < bitmap.GetHeight(); ++y) {
-            const std::uint32_t* from = bitmap.GetScanLine(y);
-            auto* to = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
-            for (int x = 0; x < bitmap.GetWidth(); ++x)
-                to[x] = from[x] | 0xFF000000u;
-        }
+        // The bitmap's pixels are RGB32's own (0xFFRRGGBB): rows copy as they are.
+        for (int y = 0; y < bitmap.GetHeight(); ++y)
+            std::copy_n(bitmap.GetScanLine(y), bitmap.GetWidth(),
+                        reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
         return image;
     } catch (const EOutOfResources&) {
         return {};

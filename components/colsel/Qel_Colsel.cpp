@@ -25,10 +25,10 @@ int Pin(std::int64_t v) {
 // Black on light colours, white on dark ones, by a weighted brightness that
 // counts green twice.
 TColor MarkerPenColor(TColor slotColor) {
-    const auto rgb = static_cast<std::uint32_t>(ColorToRGB(slotColor));
-    const long double r = rgb & 0xFFu;
-    const long double g = (rgb >> 8) & 0xFFu;
-    const long double b = (rgb >> 16) & 0xFFu;
+    const TColor rgb = ColorToRGB(slotColor);
+    const long double r = RedOf(rgb);
+    const long double g = GreenOf(rgb);
+    const long double b = BlueOf(rgb);
     const long double v = std::sqrt(r * r + 2 * g * g + b * b) / 2;
     return v > 180 ? clBlack : clWhite;
 }

@@ -6,7 +6,7 @@
 
 namespace qel::gradfill {
 
-std::vector<TFanTriangle> FanTriangles(int width, int height, int N) {
+std::vector<TFanTriangle> FanTriangles(int width, int height, int N, int first) {
     const long double W = width;
     const long double H = height;
     const std::int64_t cx = width / 2;
@@ -15,8 +15,9 @@ std::vector<TFanTriangle> FanTriangles(int width, int height, int N) {
     const long double slice = std::numbers::pi_v<long double> / N;
     const TPoint centre{ClampToInt(cx), ClampToInt(cy)};
     std::vector<TFanTriangle> triangles;
-    triangles.reserve(2 * std::size_t(std::max(N, 0)));
-    for (int i = 0; i < N; ++i) {
+    first = std::max(first, 0);
+    triangles.reserve(std::size_t(std::max(2 * N - first, 0)));
+    for (int i = first / 2; i < N; ++i) {
         // Angles from straight down (positive y), turning towards the right.
         const long double a = slice * i;
         const long double b = slice * (i + 1);
@@ -24,9 +25,10 @@ std::vector<TFanTriangle> FanTriangles(int width, int height, int N) {
         const std::int64_t ca = RoundHalfEven(std::cos(a) * rad);
         const std::int64_t sb = RoundHalfEven(std::sin(b) * rad);
         const std::int64_t cb = RoundHalfEven(std::cos(b) * rad);
-        triangles.push_back({{centre, TPoint{ClampToInt(cx + sa), ClampToInt(cy + ca)},
-                              TPoint{ClampToInt(cx + sb), ClampToInt(cy + cb)}},
-                             i});
+        if (2 * i >= first)
+            triangles.push_back({{centre, TPoint{ClampToInt(cx + sa), ClampToInt(cy + ca)},
+                                  TPoint{ClampToInt(cx + sb), ClampToInt(cy + cb)}},
+                                 i});
         triangles.push_back({{centre, TPoint{ClampToInt(cx - sa), ClampToInt(cy + ca)},
                               TPoint{ClampToInt(cx - sb), ClampToInt(cy + cb)}},
                              i});

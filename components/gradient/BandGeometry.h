@@ -58,8 +58,9 @@ struct TFanTriangle {
 };
 
 // The fan's triangles in drawing order: for band 0 up to N - 1 the right one,
-// then its mirror image on the left.
-std::vector<TFanTriangle> FanTriangles(int width, int height, int N);
+// then its mirror image on the left; from the first-th on, the ones before
+// it left out without being worked out.
+std::vector<TFanTriangle> FanTriangles(int width, int height, int N, int first = 0);
 
 // The grid's lines: Width pixels wide, one every Pitch pixels from 0. The
 // plain grid is {2, 1}.

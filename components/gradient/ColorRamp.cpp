@@ -10,22 +10,12 @@
 namespace qel {
 
 TColor PackRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
-    return TColor(r) | TColor(g) << 8 | TColor(b) << 16;
+    return ColorFromRGB(r, g, b);
 }
 
 namespace gradfill {
 
 namespace {
-
-int Red(TColor c) {
-    return c & 0xFF;
-}
-int Green(TColor c) {
-    return (c >> 8) & 0xFF;
-}
-int Blue(TColor c) {
-    return (c >> 16) & 0xFF;
-}
 
 std::uint8_t StepChannel(int first, int difference, int k, int D) {
     return std::uint8_t((first + MulDiv(k, difference, D)) & 0xFF);
@@ -49,12 +39,12 @@ std::int64_t NextChannelChange(int difference, int k, int D) {
 TColorRamp::TColorRamp(TColor first, TColor last) {
     const TColor a = ColorToRGB(first);
     const TColor b = ColorToRGB(last);
-    r1_ = Red(a);
-    g1_ = Green(a);
-    b1_ = Blue(a);
-    dR_ = Red(b) - r1_;
-    dG_ = Green(b) - g1_;
-    dB_ = Blue(b) - b1_;
+    r1_ = RedOf(a);
+    g1_ = GreenOf(a);
+    b1_ = BlueOf(a);
+    dR_ = RedOf(b) - r1_;
+    dG_ = GreenOf(b) - g1_;
+    dB_ = BlueOf(b) - b1_;
 }
 
 TColor TColorRamp::First() const {

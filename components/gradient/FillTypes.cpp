@@ -3,6 +3,7 @@
 #include "components/gradient/reference/Primitives.h"
 #include "components/gradient/rows/RowFills.h"
 
+#include "toolkit/graphics/Bitmap.h"
 #include "toolkit/streaming/EnumNames.h"
 
 #include <cstddef>
@@ -13,37 +14,39 @@ namespace {
 
 // The makers of the fills that cover every row in full take no uncovered pixel.
 constexpr TFillType kFillTypes[] = {
-    {gtHoriz, "Horizontal gradient", AppendHorizontalBands,
+    {gtHoriz, "Horizontal gradient", AppendHorizontalBands, kAnySide, true,
      [](int W, int H, int N, const TColorRamp& ramp, TUncovered) {
          return MakeRowBands(false, W, H, N, ramp);
      }},
-    {gtVert, "Vertical gradient", AppendVerticalBands,
+    {gtVert, "Vertical gradient", AppendVerticalBands, kAnySide, true,
      [](int W, int H, int N, const TColorRamp& ramp, TUncovered) {
          return MakeColumnBands(false, W, H, N, ramp);
      }},
-    {gtMidBandHoriz, "Horizontal mid-band gradient", AppendMidBandHorizontal,
+    {gtMidBandHoriz, "Horizontal mid-band gradient", AppendMidBandHorizontal, kAnySide, true,
      [](int W, int H, int N, const TColorRamp& ramp, TUncovered) {
          return MakeRowBands(true, W, H, N, ramp);
      }},
-    {gtMidBandVert, "Vertical mid-band gradient", AppendMidBandVertical,
+    {gtMidBandVert, "Vertical mid-band gradient", AppendMidBandVertical, kAnySide, true,
      [](int W, int H, int N, const TColorRamp& ramp, TUncovered) {
          return MakeColumnBands(true, W, H, N, ramp);
      }},
-    {gtEllipticFull, "Full elliptic gradient", AppendEllipticFull, MakeEllipticFullRowFill},
+    {gtEllipticFull, "Full elliptic gradient", AppendEllipticFull, kAnySide, true,
+     MakeEllipticFullRowFill},
     // Its background rectangle covers every row in full.
-    {gtEllipticFit, "Fitted elliptic gradient", AppendEllipticFit,
+    {gtEllipticFit, "Fitted elliptic gradient", AppendEllipticFit, kAnySide, true,
      [](int W, int H, int N, const TColorRamp& ramp, TUncovered) {
          return MakeEllipticFitRowFill(W, H, N, ramp);
      }},
-    {gtRadial, "Radial gradient", AppendRadial, MakeFanRowFill},
+    {gtRadial, "Radial gradient", AppendRadial, kLargestFanSide, true, MakeFanRowFill},
     {gtDiagGrid, "Diagonal grid gradient",
-     [](TPrimitives& out, int W, int H, int, const TColorRamp& ramp) {
-         AppendDiagonalGrid(out, W, H, ramp);
+     [](TPrimitives& out, int W, int H, int, const TColorRamp& ramp, TListPart part) {
+         AppendDiagonalGrid(out, W, H, ramp, part);
      },
+     kAnySide, false,
      [](int W, int H, int, const TColorRamp& ramp, TUncovered) {
          return MakeDiagonalGridRowFill(W, H, ramp);
      }},
-    {gtRect, "Rectangular gradient", AppendRectangles, MakeNestedRectangles},
+    {gtRect, "Rectangular gradient", AppendRectangles, kAnySide, true, MakeNestedRectangles},
 };
 
 constexpr bool InEnumerationOrder() {
@@ -65,6 +68,19 @@ std::span<const TFillType> FillTypes() {
 
 const TFillType* FindFillType(TGradType type) {
     return type < std::size(kFillTypes) ? &kFillTypes[type] : nullptr;
+}
+
+bool HasPlainCanvas(const TBitmap& bitmap) {
+    const TCanvas& canvas = bitmap.GetCanvas();
+    const TPen& pen = canvas.GetPen();
+    return bitmap.GetWidth() > 0 && bitmap.GetHeight() > 0 && canvas.GetOrigin() == TPoint{} &&
+           canvas.GetClipRect() == Rect(0, 0, bitmap.GetWidth(), bitmap.GetHeight()) &&
+           pen.GetWidth() == 1 && pen.GetStyle() == psSolid && pen.GetMode() == pmCopy &&
+           canvas.GetBrush().GetStyle() == bsSolid;
+}
+
+bool HasRowForm(const TFillType& fill, int W, int H, int N) {
+    return fill.makeRowFill && N >= 1 && W <= fill.largestRowSide && H <= fill.largestRowSide;
 }
 
 } // namespace qel::gradfill

@@ -4,6 +4,7 @@
 // order (reference/), the definition that the row renderer is tested against.
 // At a device pixel ratio the same steps run on the device-sized bitmap with
 // the grid's pitch and the frame's rings scaled.
+#include "components/gradient/FillTypes.h"
 #include "components/gradient/PanelFrame.h"
 #include "components/gradient/Qel_gradfl.h"
 #include "components/gradient/reference/ReferenceDrawing.h"
@@ -64,14 +65,14 @@ void TGradFill::DrawGradientAt(TBitmap& Bitmap, double DevicePixelRatio, const T
     const gradfill::TColorRamp ramp(colorFirst_, colorLast_);
     const gradfill::TGridPitch grid = gradfill::GridPitchAt(DevicePixelRatio);
     gradfill::PrepareControlPen(GetCanvas());
-    if (fillType_ == gtDiagGrid && DevicePixelRatio != 1) {
-        // A pattern of single-pixel lines, which has no finer form: its
-        // picture at the control's own size, enlarged.
+    const gradfill::TFillType* fillType = gradfill::FindFillType(fillType_);
+    if (fillType && !fillType->finerAtDeviceRatio && DevicePixelRatio != 1) {
+        // Its picture at the control's own size, enlarged.
         TBitmap logical;
         logical.SetSize(GetWidth(), GetHeight());
-        if (!gradfill::DrawFillAndGridByRows(logical, gtDiagGrid, nrColors_, ramp, gmNone,
+        if (!gradfill::DrawFillAndGridByRows(logical, fillType_, nrColors_, ramp, gmNone,
                                              gridColor_))
-            gradfill::DrawDiagonalGrid(logical, ramp);
+            gradfill::DrawFill(logical, fillType_, nrColors_, ramp);
         gradfill::Enlarge(logical, Bitmap, DevicePixelRatio);
         gradfill::DrawGridLines(Bitmap, gridMode_, gridColor_, grid);
     } else if (!gradfill::DrawFillAndGridByRows(Bitmap, fillType_, nrColors_, ramp, gridMode_,

@@ -15,18 +15,6 @@
 namespace qel::test {
 namespace {
 
-std::unique_ptr<TBitmap> RenderAt(double ratio, int w, int h,
-                                  const std::function<void(TGradFill&)>& configure) {
-    TGradFill fill(nullptr);
-    fill.SetWidth(w);
-    fill.SetHeight(h);
-    configure(fill);
-    auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetSize(int(std::floor(w * ratio + 0.5)), int(std::floor(h * ratio + 0.5)));
-    fill.DrawGradient(*bitmap, ratio);
-    return bitmap;
-}
-
 std::set<TColor> ColorsOf(const TBitmap& b) {
     std::set<TColor> colors;
     for (int y = 0; y < b.GetHeight(); ++y)
@@ -52,7 +40,7 @@ TEST(DeviceRatio, ShapedFillsKeepTheirColoursAndDrawSharpEdges) {
         SCOPED_TRACE(int(type));
         const auto configure = [&](TGradFill& f) { DemoPanel(f, type); };
         const auto plain = Render(DemoW, DemoH, configure);
-        const auto doubled = RenderAt(2, DemoW, DemoH, configure);
+        const auto doubled = Render(DemoW, DemoH, configure, 2);
         EXPECT_EQ(ColorsOf(*doubled), ColorsOf(*plain));
         if (type != gtRect) { // rectangles have no curved edge to sharpen
             EXPECT_TRUE(HasMixedTwoByTwoBlock(*doubled));
@@ -63,7 +51,8 @@ TEST(DeviceRatio, ShapedFillsKeepTheirColoursAndDrawSharpEdges) {
 }
 
 TEST(DeviceRatio, LinearBandBoundariesAreComputedAtTheDeviceSize) {
-    const auto doubled = RenderAt(2, DemoW, DemoH, [](TGradFill& f) { DemoPanel(f, gtHoriz); });
+    const auto doubled = Render(
+        DemoW, DemoH, [](TGradFill& f) { DemoPanel(f, gtHoriz); }, 2);
     const int H = doubled->GetHeight();
     for (int i = 0; i < 32; ++i) {
         SCOPED_TRACE(i);
@@ -82,12 +71,15 @@ TEST(DeviceRatio, GridKeepsItsLookWithScaledPitchAndWidth) {
     for (const Case& c :
          {Case{1, 2, 1}, Case{1.25, 3, 1}, Case{1.5, 3, 2}, Case{2, 4, 2}, Case{3, 6, 3}}) {
         SCOPED_TRACE(c.ratio);
-        const auto b = RenderAt(c.ratio, 40, 30, [](TGradFill& f) {
-            f.SetColorFirst(clYellow);
-            f.SetColorLast(clYellow);
-            f.SetGridColor(clNavy);
-            f.SetGridMode(gmBoth);
-        });
+        const auto b = Render(
+            40, 30,
+            [](TGradFill& f) {
+                f.SetColorFirst(clYellow);
+                f.SetColorLast(clYellow);
+                f.SetGridColor(clNavy);
+                f.SetGridMode(gmBoth);
+            },
+            c.ratio);
         for (int y = 0; y < b->GetHeight(); ++y)
             for (int x = 0; x < b->GetWidth(); ++x) {
                 const bool line = x % c.pitch < c.width || y % c.pitch < c.width;
@@ -97,11 +89,14 @@ TEST(DeviceRatio, GridKeepsItsLookWithScaledPitchAndWidth) {
 }
 
 TEST(DeviceRatio, FrameRingsAreRoundedRatioPixelsWide) {
-    const auto b = RenderAt(2, 20, 16, [](TGradFill& f) {
-        f.SetColorFirst(clYellow);
-        f.SetColorLast(clYellow);
-        f.SetFrameStyle(fsRaised);
-    });
+    const auto b = Render(
+        20, 16,
+        [](TGradFill& f) {
+            f.SetColorFirst(clYellow);
+            f.SetColorLast(clYellow);
+            f.SetFrameStyle(fsRaised);
+        },
+        2);
     const int right = b->GetWidth() - 1;
     const int bottom = b->GetHeight() - 1;
     // Down the middle of the left and right sides, and across the top and bottom.
@@ -124,7 +119,7 @@ TEST(DeviceRatio, RatioOneIsTheOneArgumentPicture) {
             f.SetFrameStyle(fsEngraved);
         };
         const auto plain = Render(61, 47, configure);
-        const auto atOne = RenderAt(1, 61, 47, configure);
+        const auto atOne = Render(61, 47, configure, 1);
         for (int y = 0; y < 47; ++y)
             for (int x = 0; x < 61; ++x)
                 ASSERT_EQ(Pixel(*atOne, x, y), Pixel(*plain, x, y)) << x << ", " << y;
@@ -134,7 +129,7 @@ TEST(DeviceRatio, RatioOneIsTheOneArgumentPicture) {
 TEST(DeviceRatio, DiagonalGridIsItsPictureEnlarged) {
     const auto configure = [](TGradFill& f) { DemoPanel(f, gtDiagGrid); };
     const auto plain = Render(41, 33, configure);
-    const auto doubled = RenderAt(2, 41, 33, configure);
+    const auto doubled = Render(41, 33, configure, 2);
     for (int y = 0; y < doubled->GetHeight(); ++y)
         for (int x = 0; x < doubled->GetWidth(); ++x)
             ASSERT_EQ(Pixel(*doubled, x, y), Pixel(*plain, x / 2, y / 2)) << x << ", " << y;

@@ -1,6 +1,7 @@
 // TGradFill in a stored layout: the registered properties load through their
 // setters in declaration order, so the flip flag comes before the colours and
 // the colours come back as they were reported; writing gives the same values.
+#include "GradientTestSupport.h"
 #include "components/gradient/Qel_gradfl.h"
 #include "toolkit/controls/Form.h"
 #include "toolkit/streaming/LayoutReader.h"
@@ -148,10 +149,10 @@ TEST(GradFillLayout, EnumerationNamesAreTheOnesDeclaredBesideTheEnumerations) {
         const TPropertyInfo* p = info->FindProperty(property);
         return p ? p->GetType().enumNames : std::vector<std::string>{};
     };
-    EXPECT_EQ(namesOf("FillType"),
-              (std::vector<std::string>{"gtHoriz", "gtVert", "gtMidBandHoriz", "gtMidBandVert",
-                                        "gtEllipticFull", "gtEllipticFit", "gtRadial", "gtDiagGrid",
-                                        "gtRect"}));
+    std::vector<std::string> fillNames;
+    for (const TGradType type : test::AllFillTypes())
+        fillNames.push_back(std::string(EnumName(type)));
+    EXPECT_EQ(namesOf("FillType"), fillNames);
     EXPECT_EQ(namesOf("GridMode"),
               (std::vector<std::string>{"gmNone", "gmHoriz", "gmVert", "gmBoth"}));
     EXPECT_EQ(namesOf("FrameStyle"),
@@ -161,5 +162,5 @@ TEST(GradFillLayout, EnumerationNamesAreTheOnesDeclaredBesideTheEnumerations) {
                                                           "alRight", "alClient"}));
     EXPECT_EQ(namesOf("FillType"), EnumNameList<TGradType>());
     EXPECT_EQ(EnumName(gtRadial), "gtRadial");
-    EXPECT_EQ(EnumName(TGradType(9)), "");
+    EXPECT_EQ(EnumName(test::FirstInvalidFillType()), "");
 }

@@ -10,22 +10,31 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace qel::test {
 
-// A fresh (white) bitmap of the given size with the panel's gradient drawn on
-// it. The panel gets the same size, so the frame goes around the bitmap.
+// A fresh (white) bitmap with the panel's gradient drawn on it, the panel
+// w x h and the bitmap as large, so the frame goes around the bitmap. Given a
+// device pixel ratio, the bitmap is the panel's size at the ratio (rounded,
+// halves up) and drawn through DrawGradient(Bitmap, ratio).
 inline std::unique_ptr<TBitmap> Render(int w, int h,
-                                       const std::function<void(TGradFill&)>& configure) {
+                                       const std::function<void(TGradFill&)>& configure,
+                                       std::optional<double> ratio = std::nullopt) {
     TGradFill fill(nullptr);
     fill.SetWidth(w);
     fill.SetHeight(h);
     configure(fill);
     auto bitmap = std::make_unique<TBitmap>();
-    bitmap->SetWidth(w);
-    bitmap->SetHeight(h);
-    fill.DrawGradient(*bitmap);
+    if (!ratio) {
+        bitmap->SetWidth(w);
+        bitmap->SetHeight(h);
+        fill.DrawGradient(*bitmap);
+    } else {
+        bitmap->SetSize(int(std::floor(w * *ratio + 0.5)), int(std::floor(h * *ratio + 0.5)));
+        fill.DrawGradient(*bitmap, *ratio);
+    }
     return bitmap;
 }
 
@@ -35,6 +44,11 @@ inline std::vector<TGradType> AllFillTypes() {
     for (const gradfill::TFillType& fill : gradfill::FillTypes())
         types.push_back(fill.type);
     return types;
+}
+
+// The first value past the fill types, which draws no fill.
+inline TGradType FirstInvalidFillType() {
+    return TGradType(gradfill::FillTypes().size());
 }
 
 inline TColor Pixel(const TBitmap& b, int x, int y) {

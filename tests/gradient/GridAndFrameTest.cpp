@@ -115,7 +115,7 @@ TEST(Frame, IsDrawnInTheFrameColoursAHostSets) {
 
 TEST(Render, OutOfRangeFillTypeDrawsNoFillButStillGridAndFrame) {
     auto b = Render(6, 6, [](TGradFill& f) {
-        f.SetFillType(TGradType(9));
+        f.SetFillType(FirstInvalidFillType());
         f.SetGridMode(gmHoriz);
         f.SetFrameStyle(fsSimple);
     });

@@ -66,8 +66,9 @@ void StartBoth(TBitmap& fast, TBitmap& reference, TSize size, TStart start) {
         const std::uint32_t* w = want.GetScanLine(y);
         const auto [gp, wp] = std::mismatch(g, g + size.w, w);
         if (gp != g + size.w)
-            return ::testing::AssertionFailure() << "pixel (" << gp - g << ", " << y << "): "
-                                                 << std::hex << *gp << " instead of " << *wp;
+            return ::testing::AssertionFailure()
+                   << "pixel (" << gp - g << ", " << y << "): " << std::hex << *gp << " instead of "
+                   << *wp;
     }
     return ::testing::AssertionSuccess();
 }
@@ -163,7 +164,7 @@ TEST(RowRenderer, FanMatchesThePaintersOrderDrawing) {
 // Values outside the enumerations draw no fill or no grid on either path.
 TEST(RowRenderer, OutOfRangeFillTypeAndGridModeMatchThePaintersOrderDrawing) {
     for (const TSize size : {TSize{1, 1}, TSize{5, 7}, TSize{40, 31}}) {
-        ExpectSameAsReference(TGradType(9), gmBoth, size, 3, fsRaised);
+        ExpectSameAsReference(FirstInvalidFillType(), gmBoth, size, 3, fsRaised);
         ExpectSameAsReference(TGradType(200), gmNone, size, 3, fsNone);
         ExpectSameAsReference(gtEllipticFull, TGridMode(4), size, 32, fsSimple);
         ExpectSameAsReference(gtRadial, TGridMode(255), size, 2, fsEngraved);
@@ -234,7 +235,8 @@ TEST(RowRenderer, BorrowedRowsOfAWiderSurfaceGetThePixelsOfAnOwnBitmap) {
     constexpr std::uint32_t kBeside = 0xFF123456u;
     for (const TGradType type : Fills)
         for (const TGridMode grid : {gmNone, gmBoth})
-            for (const TSize size : {TSize{2, 2000}, TSize{3, 1500}, TSize{40, 31}, TSize{1, 3001}}) {
+            for (const TSize size :
+                 {TSize{2, 2000}, TSize{3, 1500}, TSize{40, 31}, TSize{1, 3001}}) {
                 SCOPED_TRACE(testing::Message() << "fill " << int(type) << ", grid " << int(grid)
                                                 << ", " << size.w << " x " << size.h);
                 TGradFill fill(nullptr);
@@ -254,7 +256,8 @@ TEST(RowRenderer, BorrowedRowsOfAWiderSurfaceGetThePixelsOfAnOwnBitmap) {
                 borrowed.BorrowPixels(surface.data(), size.w, size.h, stride);
                 fill.DrawGradient(borrowed);
                 for (int y = 0; y < size.h; ++y) {
-                    const std::uint32_t* row = surface.data() + std::size_t(y) * std::size_t(stride);
+                    const std::uint32_t* row =
+                        surface.data() + std::size_t(y) * std::size_t(stride);
                     ASSERT_TRUE(std::equal(row, row + size.w, own.GetScanLine(y))) << "row " << y;
                     ASSERT_TRUE(std::all_of(row + size.w, row + stride,
                                             [](std::uint32_t p) { return p == kBeside; }))

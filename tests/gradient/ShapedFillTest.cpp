@@ -2,8 +2,12 @@
 // centre (168, 136)) and on small bitmaps: where the first (outermost) and last
 // shapes land and in which colours.
 #include "GradientTestSupport.h"
+#include "components/gradient/BandGeometry.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
 
 using namespace qel;
 using namespace qel::test;
@@ -78,6 +82,22 @@ TEST(ShapedFill, OneBandIsDrawnAtFullSizeInTheFirstColour) {
     EXPECT_EQ(Pixel(*fit, 0, 0), 0xFF00FF);
     auto rect = Render(DemoW, DemoH, [](TGradFill& f) { DemoPanel(f, gtRect, 1); });
     EXPECT_EQ(Pixel(*rect, 336, 272), 0x00FFFF);
+}
+
+// The fan's triangles from one on are the tail of the whole fan, whether the
+// first is a band's right or left triangle.
+TEST(Radial, TrianglesFromOneOnAreTheTailOfTheFan) {
+    for (const auto [w, h, N] : {std::array{337, 273, 32}, {5, 12, 3}, {1, 1, 1}}) {
+        const std::vector<gradfill::TFanTriangle> all = gradfill::FanTriangles(w, h, N);
+        for (int first = 0; first <= 2 * N; ++first) {
+            const auto tail = gradfill::FanTriangles(w, h, N, first);
+            ASSERT_EQ(tail.size(), all.size() - std::size_t(first)) << first;
+            for (std::size_t k = 0; k < tail.size(); ++k) {
+                EXPECT_EQ(tail[k].band, all[std::size_t(first) + k].band);
+                EXPECT_EQ(tail[k].points, all[std::size_t(first) + k].points);
+            }
+        }
+    }
 }
 
 TEST(Radial, FanTurnsFromDownThroughBothSidesToUp) {

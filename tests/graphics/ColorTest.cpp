@@ -5,6 +5,16 @@
 namespace qel {
 namespace {
 
+// Red in the low byte, blue in the third; the high byte is no channel.
+TEST(ColorChannels, PackAsBbggrrAndReadBack) {
+    EXPECT_EQ(ColorFromRGB(0x12, 0x34, 0x56), 0x00563412);
+    EXPECT_EQ(ColorFromRGB(0xFF, 0, 0), clRed);
+    EXPECT_EQ(ColorFromRGB(0, 0, 0xFF), clBlue);
+    for (const TColor c : {TColor(0x00563412), clWhite, clBlack, TColor(0x80563412), clNone}) {
+        EXPECT_EQ(ColorFromRGB(RedOf(c), GreenOf(c), BlueOf(c)), c & 0x00FFFFFF) << std::hex << c;
+    }
+}
+
 TEST(ColorToString, NamesConstantsElseWritesHex) {
     EXPECT_EQ(ColorToString(clYellow), "clYellow");
     EXPECT_EQ(ColorToString(0), "clBlack");

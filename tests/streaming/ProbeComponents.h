@@ -1,6 +1,8 @@
-// Component classes for the layout tests: every setter and Loaded writes an
-// entry to a shared log, so tests can check in what order a reader applies
-// things and whether the component was loading at the time.
+// Component classes for the layout tests, with a property of every kind the
+// registry knows: every setter and Loaded writes an entry to a shared log, so
+// tests can check in what order a reader applies things and whether the
+// component was loading at the time. The layout reader's fuzzer reads them
+// too.
 #pragma once
 
 #include "toolkit/controls/Component.h"

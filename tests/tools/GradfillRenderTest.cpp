@@ -2,10 +2,12 @@
 // platform set: its image must be the panel's DrawGradient for the same
 // assignments, and every refusal must exit 2, say why on one line and leave
 // no file behind.
+#include "components/gradient/FillTypes.h"
 #include "components/gradient/Qel_gradfl.h"
 #include "qel/Version.h"
 #include "toolkit/controls/Control.h"
 #include "toolkit/graphics/Bitmap.h"
+#include "toolkit/streaming/EnumNames.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -429,11 +431,10 @@ TEST_F(GradfillRender, VersionAndListComeFromTheBuild) {
                              "FillType", "FrameStyle", "GridColor", "GridMode", "NrColors"})
         EXPECT_NE(line(name), "") << name << " missing from:\n" << list.out;
     EXPECT_NE(line("FillType").find("gtHoriz "), std::string::npos) << line("FillType");
-    EXPECT_NE(line("FillType")
-                  .find("gtHoriz, gtVert, gtMidBandHoriz, gtMidBandVert, "
-                        "gtEllipticFull, gtEllipticFit, gtRadial, gtDiagGrid, gtRect"),
-              std::string::npos)
-        << line("FillType");
+    std::string fillNames;
+    for (const gradfill::TFillType& fill : gradfill::FillTypes())
+        fillNames += (fillNames.empty() ? "" : ", ") + std::string(EnumName(fill.type));
+    EXPECT_NE(line("FillType").find(fillNames), std::string::npos) << line("FillType");
     EXPECT_NE(line("GridMode").find("gmNone, gmHoriz, gmVert, gmBoth"), std::string::npos);
     EXPECT_NE(line("NrColors").find(" 16 "), std::string::npos) << line("NrColors");
     EXPECT_NE(line("NrColors").find("1..255"), std::string::npos) << line("NrColors");

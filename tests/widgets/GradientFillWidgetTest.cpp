@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMetaEnum>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -164,6 +165,16 @@ TEST_F(GradientWindow, AScreenReaderReadsThePictureAndItsChanges) {
     // Up from the image a reader comes back to the widget the program placed.
     ASSERT_NE(image->parent(), nullptr);
     EXPECT_EQ(image->parent()->parent(), QAccessible::queryAccessibleInterface(panel));
+}
+
+// The Qt face mirrors the panel's fill types key for key, so a fill type
+// added to the table cannot be missing from Designer's list.
+TEST(GradientFillEnums, TheQtFillTypesAreTheTablesInItsOrder) {
+    const QMetaEnum fills = QMetaEnum::fromType<QelGradientFill::FillType>();
+    const std::vector<TGradType> types = AllFillTypes();
+    ASSERT_EQ(std::size_t(fills.keyCount()), types.size());
+    for (int k = 0; k < fills.keyCount(); ++k)
+        EXPECT_EQ(fills.value(k), int(types[std::size_t(k)])) << fills.key(k);
 }
 
 } // namespace

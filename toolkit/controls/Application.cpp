@@ -40,8 +40,7 @@ void KeepRunningWhenTheLastWindowCloses() {
 TColor DesktopSystemColor(int index) {
     const QPalette palette = QApplication::palette();
     auto color = [&](QPalette::ColorRole role, QPalette::ColorGroup group = QPalette::Active) {
-        const QColor c = palette.color(group, role);
-        return TColor(c.red() | (c.green() << 8) | (c.blue() << 16));
+        return PlainColorOf(palette.color(group, role));
     };
     switch (index) {
     case 0:

@@ -35,10 +35,9 @@ bool TColorDialog::Execute() {
         confirmed = ColorExecutor()(chosen);
     } else {
         RequireWidgetApplication();
-        QColorDialog dialog(ToQColor(color_));
+        QColorDialog dialog(QColorAsDrawn(color_));
         confirmed = dialog.exec() == QDialog::Accepted;
-        const QColor c = dialog.selectedColor();
-        chosen = TColor(c.red() | (c.green() << 8) | (c.blue() << 16));
+        chosen = PlainColorOf(dialog.selectedColor());
     }
     if (confirmed)
         color_ = chosen;

@@ -1,5 +1,7 @@
 #include "toolkit/controls/Glyph.h"
 
+#include "toolkit/graphics/raster/PixelFormat.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -33,10 +35,6 @@ void WriteLE(std::vector<std::uint8_t>& b, std::uint32_t v, int bytes) {
 
 std::size_t RowBytes(int width) {
     return ((std::size_t(width) * 4 + 31) / 32) * 4;
-}
-
-TColor FromPixel(std::uint32_t p) {
-    return TColor(((p >> 16) & 0xFFu) | (p & 0xFF00u) | ((p & 0xFFu) << 16));
 }
 
 [[noreturn]] void Refuse(const std::string& why) {
@@ -123,17 +121,16 @@ std::vector<std::uint8_t> EncodeGlyph(const TBitmap& glyph) {
     WriteLE(out, 16, 4); // colours used
     WriteLE(out, 0, 4);  // important colours: all
     for (TColor c : StandardPalette) {
-        const auto v = std::uint32_t(c);
-        out.push_back(std::uint8_t(v >> 16)); // blue
-        out.push_back(std::uint8_t(v >> 8));  // green
-        out.push_back(std::uint8_t(v));       // red
+        out.push_back(BlueOf(c));
+        out.push_back(GreenOf(c));
+        out.push_back(RedOf(c));
         out.push_back(0);
     }
     for (int y = height - 1; y >= 0; --y) {
         const std::uint32_t* row = glyph.GetScanLine(y);
         std::vector<std::uint8_t> packed(rowBytes, 0);
         for (int x = 0; x < width; ++x) {
-            const TColor c = FromPixel(row[x]);
+            const TColor c = raster::FromPixel(row[x]);
             const auto it = std::find(StandardPalette.begin(), StandardPalette.end(), c);
             if (it == StandardPalette.end()) {
                 char hex[16];
@@ -152,7 +149,7 @@ std::vector<std::uint8_t> EncodeGlyph(const TBitmap& glyph) {
 TColor GlyphTransparentColor(const TBitmap& glyph) {
     if (glyph.GetWidth() <= 0 || glyph.GetHeight() <= 0)
         return clNone;
-    return FromPixel(glyph.GetScanLine(glyph.GetHeight() - 1)[0]);
+    return raster::FromPixel(glyph.GetScanLine(glyph.GetHeight() - 1)[0]);
 }
 
 } // namespace qel

@@ -38,9 +38,9 @@ QPalette HostedPalette(const TWinControl& control, QPalette palette) {
     if (const TColor text = control.GetFont().GetColor(); !IsSystemColor(text))
         for (QPalette::ColorRole role :
              {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            palette.setColor(role, ToQColor(text));
+            palette.setColor(role, QColorAsDrawn(text));
     if (const TColor color = control.GetColor(); !IsSystemColor(color))
-        palette.setColor(QPalette::Base, ToQColor(color));
+        palette.setColor(QPalette::Base, QColorAsDrawn(color));
     return palette;
 }
 

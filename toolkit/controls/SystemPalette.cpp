@@ -2,7 +2,7 @@
 
 #include "toolkit/controls/Application.h"
 #include "toolkit/graphics/Color.h"
-#include "toolkit/graphics/QtFont.h"
+#include "toolkit/graphics/QtColor.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -10,7 +10,7 @@
 namespace qel {
 
 QPalette SystemColorPalette() {
-    auto c = [](TColor color) { return ToQColor(color); };
+    auto c = [](TColor color) { return QColorAsDrawn(color); };
     QPalette p;
     p.setColor(QPalette::Window, c(clBtnFace));
     p.setColor(QPalette::WindowText, c(clWindowText));

@@ -365,7 +365,7 @@ void TWidgetImpl::LogPaintFailure(const EOutOfResources& e) {
 void TWidgetImpl::PaintPlaceholder(const QRect& updateRect, const EOutOfResources& e) {
     LogPaintFailure(e);
     QPainter painter(widget);
-    painter.fillRect(updateRect, ToQColor(control.GetColor()));
+    painter.fillRect(updateRect, QColorAsDrawn(control.GetColor()));
     painter.setPen(widget->palette().color(QPalette::WindowText));
     painter.drawLine(widget->rect().topLeft(), widget->rect().bottomRight());
     painter.drawLine(widget->rect().topRight(), widget->rect().bottomLeft());
@@ -387,7 +387,7 @@ TWinControl* ControlOfWidget(QWidget* w) {
 
 void SetBaseColor(QWidget* w, TColor color) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Base, ToQColor(color));
+    p.setColor(QPalette::Base, QColorAsDrawn(color));
     w->setPalette(p);
 }
 

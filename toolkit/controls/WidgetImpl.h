@@ -8,6 +8,7 @@
 
 #include "toolkit/controls/WinControl.h"
 #include "toolkit/graphics/GraphicsObjects.h"
+#include "toolkit/graphics/QtColor.h"
 #include "toolkit/graphics/QtFont.h"
 
 #include <QColor>

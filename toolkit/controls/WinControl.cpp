@@ -191,7 +191,7 @@ void TWinControl::FontChanged() {
     if (QWidget* w = WidgetOf(*this)) {
         w->setFont(ToQFont(GetFont()));
         QPalette p = w->palette();
-        const QColor text = ToQColor(GetFont().GetColor());
+        const QColor text = QColorAsDrawn(GetFont().GetColor());
         p.setColor(QPalette::WindowText, text);
         p.setColor(QPalette::Text, text);
         p.setColor(QPalette::ButtonText, text);

@@ -4,6 +4,7 @@
 // at device resolution.
 #include "toolkit/graphics/Canvas.h"
 
+#include "toolkit/graphics/QtColor.h"
 #include "toolkit/graphics/QtFont.h"
 
 #include "toolkit/graphics/raster/DeviceScale.h"
@@ -66,7 +67,7 @@ void DrawText(const TPixelSurface& surface, const Box& area, TPoint origin, cons
     image.setDevicePixelRatio(scale.ratio);
     QPainter painter(&image);
     painter.setFont(font);
-    painter.setPen(ToQColor(tfont.GetColor()));
+    painter.setPen(QColorAsDrawn(tfont.GetColor()));
     // The text starts at the device edge of its logical position.
     painter.drawText(QPointF(double(scale.Edge(left) - device.left) / scale.ratio,
                              double(scale.Edge(top) - device.top) / scale.ratio + metrics.ascent()),

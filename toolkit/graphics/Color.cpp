@@ -132,10 +132,9 @@ std::string ColorToReadableName(TColor color) {
     for (const NamedColor& named : kNamedColors)
         if (named.value == color)
             return std::string(named.readable);
-    const auto rgb = static_cast<unsigned>(ColorToRGB(color));
+    const TColor rgb = ColorToRGB(color);
     char text[8];
-    std::snprintf(text, sizeof text, "#%02X%02X%02X", rgb & 0xFFu, (rgb >> 8) & 0xFFu,
-                  (rgb >> 16) & 0xFFu);
+    std::snprintf(text, sizeof text, "#%02X%02X%02X", RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
     return text;
 }
 

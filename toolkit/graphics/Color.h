@@ -98,6 +98,26 @@ constexpr TColor clNone = 0x1FFFFFFF;
 /// its low 24 bits (black).
 constexpr TColor clDefault = 0x20000000;
 
+/// The plain colour of red, green and blue: 0x00BBGGRR.
+constexpr TColor ColorFromRGB(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+    return TColor(red) | TColor(green) << 8 | TColor(blue) << 16;
+}
+
+/// The red of a plain colour: its bits 0 to 7. The high byte is not looked at,
+/// so resolve a system colour first (ColorToRGB); the same holds for GreenOf
+/// and BlueOf.
+constexpr std::uint8_t RedOf(TColor c) {
+    return std::uint8_t(c & 0xFF);
+}
+/// The green of a plain colour: its bits 8 to 15.
+constexpr std::uint8_t GreenOf(TColor c) {
+    return std::uint8_t((c >> 8) & 0xFF);
+}
+/// The blue of a plain colour: its bits 16 to 23.
+constexpr std::uint8_t BlueOf(TColor c) {
+    return std::uint8_t((c >> 16) & 0xFF);
+}
+
 /// Whether c names a system colour: true for every value with the top bit set,
 /// whatever its other bits (ColorToRGB then reads the index from the low byte).
 constexpr bool IsSystemColor(TColor c) {

@@ -1,7 +1,5 @@
 #include "toolkit/graphics/QtFont.h"
 
-#include "toolkit/graphics/raster/PixelFormat.h"
-
 #include <QFontMetrics>
 #include <QString>
 #include <QStringList>
@@ -71,10 +69,6 @@ QFont ToQFont(const TFont& font) {
     while (size > 1 && QFontMetrics(WithPixelSize(base, size)).height() > cell)
         --size;
     return WithPixelSize(base, size);
-}
-
-QColor ToQColor(TColor color) {
-    return QColor::fromRgb(QRgb(raster::ToPixel(color)));
 }
 
 } // namespace qel

@@ -37,6 +37,18 @@ template <class E> constexpr std::string_view EnumName(E value) {
     return k < names.size() ? std::string_view(names[k]) : std::string_view();
 }
 
+/// Names as a message or a listing shows them, separated by commas:
+/// "gmNone, gmHoriz, gmVert, gmBoth".
+template <class Names> std::string JoinedNames(const Names& names) {
+    std::string joined;
+    for (const auto& name : names) {
+        if (!joined.empty())
+            joined += ", ";
+        joined += name;
+    }
+    return joined;
+}
+
 /// E's names by ordinal as strings, the form TClassBuilder::Enum and the
 /// property's TPropertyType hold them in.
 template <class E> std::vector<std::string> EnumNameList() {

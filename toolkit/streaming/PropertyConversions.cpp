@@ -20,13 +20,6 @@ constexpr auto fontStyleNames = EnumNames<TFontStyle>();
     throw EPropertyError(property + ": expected " + expected + ", got '" + DescribeValue(v) + "'");
 }
 
-std::string JoinNames(const std::vector<std::string>& names) {
-    std::string joined;
-    for (const auto& n : names)
-        joined += (joined.empty() ? "" : ", ") + n;
-    return joined;
-}
-
 } // namespace
 
 void ThrowOutOfRange(const TLayoutValue& v, const std::string& property) {
@@ -114,11 +107,11 @@ int ToEnumOrdinal(const TLayoutValue& v, const std::vector<std::string>& names,
     if (v.kind == TLayoutValue::Kind::Integer && v.integer >= std::int64_t(names.size()) &&
         v.integer <= std::numeric_limits<std::uint8_t>::max())
         return int(v.integer);
-    Refuse(property, "one of " + JoinNames(names), v);
+    Refuse(property, "one of " + JoinedNames(names), v);
 }
 
 TFontStyles ToFontStyles(const TLayoutValue& v, const std::string& property) {
-    const std::string expected = "a set of " + JoinNames(EnumNameList<TFontStyle>());
+    const std::string expected = "a set of " + JoinedNames(EnumNameList<TFontStyle>());
     if (v.kind != TLayoutValue::Kind::Set)
         Refuse(property, expected, v);
     TFontStyles styles;

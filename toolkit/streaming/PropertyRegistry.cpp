@@ -26,24 +26,33 @@ const TClassInfo* TClassInfo::GetParent() const {
     return parent;
 }
 
+const std::vector<const TPropertyInfo*>& TClassInfo::AllProperties() const {
+    // A parent that is not registered yet throws, and the list is made on a
+    // later call.
+    std::call_once(allMade_, [this] {
+        std::vector<const TPropertyInfo*> result;
+        if (const TClassInfo* parent = GetParent())
+            result = parent->AllProperties();
+        for (const auto& own : own_) {
+            auto same = std::find_if(result.begin(), result.end(), [&](const TPropertyInfo* p) {
+                return p->GetName() == own->GetName();
+            });
+            if (same != result.end())
+                *same = own.get();
+            else
+                result.push_back(own.get());
+        }
+        all_ = std::move(result);
+    });
+    return all_;
+}
+
 std::vector<const TPropertyInfo*> TClassInfo::GetProperties() const {
-    std::vector<const TPropertyInfo*> result;
-    if (const TClassInfo* parent = GetParent())
-        result = parent->GetProperties();
-    for (const auto& own : own_) {
-        auto same = std::find_if(result.begin(), result.end(), [&](const TPropertyInfo* p) {
-            return p->GetName() == own->GetName();
-        });
-        if (same != result.end())
-            *same = own.get();
-        else
-            result.push_back(own.get());
-    }
-    return result;
+    return AllProperties();
 }
 
 const TPropertyInfo* TClassInfo::FindProperty(const std::string& name) const {
-    for (const TPropertyInfo* p : GetProperties())
+    for (const TPropertyInfo* p : AllProperties())
         if (p->GetName() == name)
             return p;
     return nullptr;

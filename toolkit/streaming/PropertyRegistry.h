@@ -26,6 +26,9 @@
 /// class that declares a property of the same name as an inherited one replaces
 /// it in its inherited place, which is how a subclass changes a declared default
 /// (TabStop true for a focusable control).
+///
+/// What one property is (TPropertyInfo) is declared in PropertyInfo.h, and the
+/// kinds the builder makes and their value conversions in PropertyKinds.h.
 #pragma once
 
 #include "toolkit/controls/Component.h"
@@ -34,97 +37,19 @@
 #include "toolkit/graphics/GraphicsObjects.h"
 #include "toolkit/streaming/EnumNames.h"
 #include "toolkit/streaming/LayoutValue.h"
+#include "toolkit/streaming/PropertyInfo.h"
+#include "toolkit/streaming/PropertyKinds.h"
 
-#include <any>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <type_traits>
 #include <vector>
 
 namespace qel {
-
-/// What a property holds, as a tool lists it: the name of its type ("Integer",
-/// "Boolean", "TColor", "enumeration", "event", ...), an enumeration's
-/// identifiers by ordinal, and for an integer the range its setter keeps values
-/// in, where one is declared.
-struct TPropertyType {
-    /// The values an integer property keeps, min and max included.
-    struct TRange {
-        std::int64_t min = 0; ///< The smallest value kept.
-        std::int64_t max = 0; ///< The largest value kept.
-        /// A stored value outside is refused rather than clamped.
-        bool outsideRefused = false;
-    };
-    /// The type as a tool shows it: "Integer", "Boolean", "TColor", "Float",
-    /// "String", "TStrings", "TFontStyles", "enumeration", "Binary", "event" or
-    /// "component" (a reference), or what a custom property names.
-    std::string name;
-    std::vector<std::string> enumNames; ///< An enumeration's identifiers by ordinal; else empty.
-    std::optional<TRange> range;        ///< An integer's declared range, when it has one.
-};
-
-/// A value that does not suit its property; the message says why, naming the
-/// property first ("NrColors: expected an integer, got 'clRed'"). The layout
-/// reader turns it into an ELayoutError naming the line.
-class EPropertyError : public std::runtime_error {
-  public:
-    /// An error with the given message.
-    using std::runtime_error::runtime_error;
-};
-
-/// One published property of a class: its name and type, and how a layout
-/// value is applied to a component and read back from it.
-///
-/// The registry holds one per property and class (TClassInfo::GetProperties);
-/// TClassBuilder makes them. A property of a kind the builder lacks derives from
-/// this class and is added with TClassBuilder::Custom. The target passed in must
-/// be an instance of the class the property was registered for: the builder's
-/// properties cast to it unchecked.
-class TPropertyInfo {
-  public:
-    /// A property of the given name (as a layout writes it: "Left", "Font.Color")
-    /// and type.
-    TPropertyInfo(std::string name, TPropertyType type)
-        : name_(std::move(name)), type_(std::move(type)) {}
-    /// Destroys the property description.
-    virtual ~TPropertyInfo() = default;
-    /// The name a layout writes it under.
-    const std::string& GetName() const { return name_; }
-    /// What it holds, for tools that list properties.
-    const TPropertyType& GetType() const { return type_; }
-    /// An event: a reader binds it after every component's Loaded, and the
-    /// writer writes the name of the handler it was bound to.
-    virtual bool IsEvent() const { return false; }
-    /// A reference to another component, which a reader applies once every
-    /// component of the layout exists.
-    virtual bool IsReference() const { return false; }
-
-    /// Throws EPropertyError when Apply would refuse the value, without applying
-    /// it. Lets a reader check event bindings before it binds any. The default
-    /// accepts every value.
-    virtual void Validate(const TLayoutValue& value, TComponent* root) const;
-
-    /// Applies a value through the setter; throws EPropertyError for a value of
-    /// the wrong kind or range. Events look the handler up in root, references
-    /// the component; root may be null where neither is involved.
-    virtual void Apply(TComponent& target, const TLayoutValue& value, TComponent* root) const = 0;
-    /// The current value, as the writer writes it.
-    virtual TLayoutValue Read(const TComponent& target) const = 0;
-    /// Whether the writer writes it (the declared-default rule).
-    virtual bool IsStored(const TComponent& target) const = 0;
-
-  private:
-    std::string name_;
-    TPropertyType type_;
-};
 
 /// A registered class: its name, its parent class, how to create an instance,
 /// and its published properties. Made by TClassBuilder::Register and found
@@ -158,10 +83,16 @@ class TClassInfo {
     const TPropertyInfo* FindProperty(const std::string& name) const;
 
   private:
+    // GetProperties' list, made on the first lookup after the parents have
+    // registered: a class's chain never changes once it is complete.
+    const std::vector<const TPropertyInfo*>& AllProperties() const;
+
     std::string name_;
     std::string parentName_;
     TFactory factory_;
     std::vector<std::shared_ptr<const TPropertyInfo>> own_;
+    mutable std::once_flag allMade_;
+    mutable std::vector<const TPropertyInfo*> all_;
 };
 
 /// The program's table of registered classes, by name. The toolkit's own
@@ -178,218 +109,6 @@ class TClassRegistry {
     /// class is not registered.
     static const TClassInfo* Of(const TComponent& component) { return Find(component.ClassName()); }
 };
-
-// ---- Property kinds ---------------------------------------------------------
-
-/// The property kinds behind TClassBuilder and the conversions between layout
-/// values and property types. Each conversion takes the property's name for its
-/// message and throws EPropertyError ("Width: expected an integer, got 'clRed'")
-/// for a value that does not suit; a TClassBuilder::Custom property may use them
-/// to read and write values the way the built-in kinds do.
-namespace detail {
-
-/// An Integer value that fits in 32 bits; another kind, or a number beyond the
-/// 32-bit range, is refused.
-std::int32_t ToInt32(const TLayoutValue& v, const std::string& property);
-/// An integer within min..max; another is refused with the range named.
-std::int32_t ToInt32In(const TLayoutValue& v, const std::string& property, std::int32_t min,
-                       std::int32_t max);
-/// The identifier True or False, in exactly that letter case.
-bool ToBool(const TLayoutValue& v, const std::string& property);
-/// A colour constant's identifier (IdentToColor, any letter case) or an integer
-/// from -2147483648 to 4294967295, whose low 32 bits are the colour
-/// ($80000005 and -2147483643 are the same system colour).
-TColor ToColor(const TLayoutValue& v, const std::string& property);
-/// A Float or an Integer value, as extended precision.
-long double ToReal(const TLayoutValue& v, const std::string& property);
-/// Throws EPropertyError saying that v is out of range for property.
-[[noreturn]] void ThrowOutOfRange(const TLayoutValue& v, const std::string& property);
-/// A real value that F can hold; a finite value beyond F's range is refused.
-template <class F> F ToFloat(const TLayoutValue& v, const std::string& property) {
-    const long double real = ToReal(v, property);
-    if (std::isfinite(real) &&
-        std::fabs(real) > static_cast<long double>(std::numeric_limits<F>::max()))
-        ThrowOutOfRange(v, property);
-    return static_cast<F>(real);
-}
-/// A String value's text.
-std::string ToString(const TLayoutValue& v, const std::string& property);
-/// A StringList value's strings.
-std::vector<std::string> ToStringList(const TLayoutValue& v, const std::string& property);
-/// The ordinal of an identifier among names (exact letter case), or an Integer
-/// from names.size() to 255, the form the writer gives an ordinal without a name.
-int ToEnumOrdinal(const TLayoutValue& v, const std::vector<std::string>& names,
-                  const std::string& property);
-/// A Set of font style names (fsBold, fsItalic, fsUnderline, fsStrikeOut).
-TFontStyles ToFontStyles(const TLayoutValue& v, const std::string& property);
-/// A colour as the writer writes it: the constant's identifier (clYellow), else
-/// eight hexadecimal digits ($00123456).
-TLayoutValue FromColor(TColor c);
-/// Font styles as a Set of their names, in ordinal order.
-TLayoutValue FromFontStyles(TFontStyles s);
-/// The identifier True or False.
-TLayoutValue FromBool(bool b);
-/// A Binary value's bytes.
-std::vector<std::uint8_t> ToBytes(const TLayoutValue& v, const std::string& property);
-/// The decimal text of a number read as extended precision; a leading '+' is
-/// allowed. Throws EPropertyError unless the whole text is a number in range.
-long double ParseReal(std::string_view text);
-
-/// A floating-point value as the nearest extended value of its shortest
-/// decimal form, so that a double holding 1.7E308 is written as 1.7E308.
-/// A non-finite value is kept as it is (the writer then refuses it).
-template <class F> TLayoutValue FromFloat(F v) {
-    if (!std::isfinite(v))
-        return TLayoutValue::Real(v);
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return TLayoutValue::Real(
-        ParseReal(std::string_view(buffer, std::size_t(result.ptr - buffer))));
-}
-/// The handler named by an identifier value, registered on root
-/// (TComponent::RegisterMethod); refused when root is null or has none of that name.
-const std::any& FindHandler(const TLayoutValue& v, TComponent* root, const std::string& property);
-
-/// A property of class C holding a value of type T, read and written through a
-/// getter and a setter: the kind behind every value property of TClassBuilder.
-template <class C, class T> class TValueProperty final : public TPropertyInfo {
-  public:
-    using Getter = std::function<T(const C&)>;                                ///< Reads the value.
-    using Setter = std::function<void(C&, T)>;                                ///< Sets the value.
-    using Decode = std::function<T(const TLayoutValue&, const std::string&)>; ///< Layout to T.
-    using Encode = std::function<TLayoutValue(const T&)>;                     ///< T to layout.
-    /// An extra condition for storing the value, beyond the declared default.
-    using StoredWhen = std::function<bool(const C&)>;
-
-    /// A property read by get, set by set, converted by decode and encode, with
-    /// the declared default def (none: always stored). storedWhen, when given,
-    /// must also hold for the value to be stored.
-    TValueProperty(std::string name, TPropertyType type, Getter get, Setter set, Decode decode,
-                   Encode encode, std::optional<T> def, StoredWhen storedWhen = {})
-        : TPropertyInfo(std::move(name), std::move(type)), get_(std::move(get)),
-          set_(std::move(set)), decode_(std::move(decode)), encode_(std::move(encode)),
-          default_(std::move(def)), storedWhen_(std::move(storedWhen)) {}
-
-    /// Decodes the value and drops it.
-    void Validate(const TLayoutValue& value, TComponent*) const override {
-        decode_(value, GetName());
-    }
-    /// Decodes the value and hands it to the setter.
-    void Apply(TComponent& target, const TLayoutValue& value, TComponent*) const override {
-        set_(static_cast<C&>(target), decode_(value, GetName()));
-    }
-    /// The getter's value, encoded.
-    TLayoutValue Read(const TComponent& target) const override {
-        return encode_(get_(static_cast<const C&>(target)));
-    }
-    /// Whether storedWhen holds (when given) and the value differs from the
-    /// declared default (when there is one).
-    bool IsStored(const TComponent& target) const override {
-        const C& component = static_cast<const C&>(target);
-        if (storedWhen_ && !storedWhen_(component))
-            return false;
-        return !default_ || !(get_(component) == *default_);
-    }
-
-  private:
-    Getter get_;
-    Setter set_;
-    Decode decode_;
-    Encode encode_;
-    std::optional<T> default_;
-    StoredWhen storedWhen_;
-};
-
-/// An event of class C: a member of type E (a std::function) that a layout
-/// binds to a handler the root registered under the name it gives.
-template <class C, class E> class TEventProperty final : public TPropertyInfo {
-  public:
-    /// The event name as a layout writes it ("OnClick") and the member it sets.
-    TEventProperty(std::string name, E C::*member)
-        : TPropertyInfo(std::move(name), {"event", {}, {}}), member_(member) {}
-    /// Always true.
-    bool IsEvent() const override { return true; }
-    /// Refuses a value that is not the name of a handler of root, or names one
-    /// of another type than E ("OnClick: handler 'Foo' does not fit the event").
-    void Validate(const TLayoutValue& value, TComponent* root) const override {
-        Handler(value, root);
-    }
-    /// Sets the member to a copy of the handler and remembers its name for the writer.
-    void Apply(TComponent& target, const TLayoutValue& value, TComponent* root) const override {
-        static_cast<C&>(target).*member_ = Handler(value, root);
-        target.SetBoundHandlerName(GetName(), value.text);
-    }
-    /// The name of the handler a layout bound, as an identifier.
-    TLayoutValue Read(const TComponent& target) const override {
-        return TLayoutValue::Ident(target.GetBoundHandlerName(GetName()));
-    }
-    /// Whether the event is set and was bound by name.
-    bool IsStored(const TComponent& target) const override {
-        return static_cast<bool>(static_cast<const C&>(target).*member_) &&
-               !target.GetBoundHandlerName(GetName()).empty();
-    }
-
-  private:
-    const E& Handler(const TLayoutValue& value, TComponent* root) const {
-        const E* typed = std::any_cast<E>(&FindHandler(value, root, GetName()));
-        if (!typed)
-            throw EPropertyError(GetName() + ": handler '" + value.text +
-                                 "' does not fit the event");
-        return *typed;
-    }
-
-    E C::*member_;
-};
-
-/// The component of root named by an identifier value; refused when root is null
-/// or owns none of that name.
-TComponent& FindReferenced(const TLayoutValue& v, TComponent* root, const std::string& property);
-
-/// A property of class C that refers to another component of class T in the
-/// same layout, stored as that component's name.
-template <class C, class T> class TReferenceProperty final : public TPropertyInfo {
-  public:
-    using Getter = std::function<T*(const C&)>; ///< The component referred to, or null.
-    using Setter = std::function<void(C&, T*)>; ///< Refers to a component.
-
-    /// A reference property read by get and set by set.
-    TReferenceProperty(std::string name, Getter get, Setter set)
-        : TPropertyInfo(std::move(name), {"component", {}, {}}), get_(std::move(get)),
-          set_(std::move(set)) {}
-    /// Always true.
-    bool IsReference() const override { return true; }
-    /// Refuses a value that is not an identifier; the name itself is checked by Apply.
-    void Validate(const TLayoutValue& value, TComponent*) const override {
-        if (value.kind != TLayoutValue::Kind::Identifier)
-            throw EPropertyError(GetName() + ": a component's name is expected");
-    }
-    /// Sets the component of root with that name; refused when there is none or
-    /// it is not a T ("FocusControl: 'Label2' cannot be referred to here").
-    void Apply(TComponent& target, const TLayoutValue& value, TComponent* root) const override {
-        Validate(value, root);
-        auto* referenced = dynamic_cast<T*>(&FindReferenced(value, root, GetName()));
-        if (!referenced)
-            throw EPropertyError(GetName() + ": '" + value.text + "' cannot be referred to here");
-        set_(static_cast<C&>(target), referenced);
-    }
-    /// The referred component's name as an identifier; empty when there is none.
-    TLayoutValue Read(const TComponent& target) const override {
-        const T* referenced = get_(static_cast<const C&>(target));
-        return TLayoutValue::Ident(referenced ? referenced->GetName() : std::string());
-    }
-    /// Whether a component is referred to and has a name: a reference to a
-    /// component without a name cannot be written.
-    bool IsStored(const TComponent& target) const override {
-        const T* referenced = get_(static_cast<const C&>(target));
-        return referenced && !referenced->GetName().empty();
-    }
-
-  private:
-    Getter get_;
-    Setter set_;
-};
-
-} // namespace detail
 
 /// Declares a class C and its published properties, in declaration order, and
 /// registers it (see the file's description for an example).

@@ -2,6 +2,7 @@
 
 #include "components/gradient/Qel_gradfl.h"
 #include "toolkit/graphics/Bitmap.h"
+#include "toolkit/streaming/EnumNames.h"
 #include "toolkit/streaming/internal/LayoutFormatter.h"
 #include "tools/gradfill-render/RenderArguments.h"
 
@@ -16,12 +17,8 @@ namespace qel::render {
 namespace {
 
 std::string AllowedValues(const TPropertyType& type) {
-    if (!type.enumNames.empty()) {
-        std::string names;
-        for (const std::string& name : type.enumNames)
-            names += (names.empty() ? "" : ", ") + name;
-        return names;
-    }
+    if (!type.enumNames.empty())
+        return JoinedNames(type.enumNames);
     if (type.name == "Boolean")
         return "True, False";
     if (type.name == "TColor")

@@ -1,6 +1,7 @@
 #include "tools/gradfill-render/RenderArguments.h"
 
 #include "components/gradient/Qel_gradfl.h"
+#include "toolkit/streaming/EnumNames.h"
 #include "toolkit/streaming/LayoutError.h"
 #include "toolkit/streaming/internal/LayoutFormatter.h"
 #include "toolkit/streaming/internal/LayoutParser.h"
@@ -24,13 +25,6 @@ constexpr std::array<const char*, 10> settable = {
 bool IsSettable(std::string_view name) {
     return std::any_of(settable.begin(), settable.end(),
                        [&](const char* known) { return name == known; });
-}
-
-std::string Joined(const auto& names) {
-    std::string list;
-    for (const auto& name : names)
-        list += (list.empty() ? "" : ", ") + std::string(name);
-    return list;
 }
 
 // #RRGGBB, red first; the stored layouts' $00BBGGRR is the other way round.
@@ -64,7 +58,7 @@ TLayoutValue ParseValue(const std::string& text, const TPropertyInfo& property) 
     // command line every value of an enumeration has its name.
     if (!type.enumNames.empty() && value.kind == TLayoutValue::Kind::Integer)
         throw EUsageError("bad value for " + name + ": expected one of " +
-                          Joined(type.enumNames) + " (names, not numbers), got '" +
+                          JoinedNames(type.enumNames) + " (names, not numbers), got '" +
                           DescribeValue(value) + "'");
     try {
         property.Validate(value, nullptr);
@@ -81,7 +75,8 @@ TAssignment ParseAssignment(const std::string& arg) {
     TAssignment a;
     a.name = arg.substr(0, eq);
     if (!IsSettable(a.name))
-        throw EUsageError("unknown property '" + a.name + "' (known: " + Joined(settable) + ")");
+        throw EUsageError("unknown property '" + a.name + "' (known: " + JoinedNames(settable) +
+                          ")");
     a.value = ParseValue(arg.substr(eq + 1), SettableProperty(a.name));
     return a;
 }

@@ -9,19 +9,31 @@
 
 namespace qel::gradfill {
 
-void AppendGridLines(TPrimitives& out, TGridMode mode, TColor color, int W, int H,
-                     TGridPitch grid) {
+namespace {
+
+// The pass takes up its pen even when it draws no line. The toolkit's pen
+// resolves a system colour itself.
+TCanvasAfter GridPassStart(TColor color) {
+    TCanvasAfter start;
+    start.pen = color;
+    return start;
+}
+
+} // namespace
+
+void AppendGridLines(TPrimitives& out, TGridMode mode, TColor color, int W, int H, TGridPitch grid,
+                     TListPart part) {
     const auto line = [&](int x1, int y1, int x2, int y2) {
         out.push_back({TPrimitive::Line, {x1, y1, x2, y2}, {}, color, color});
     };
     if (mode == gmVert || mode == gmBoth) {
-        for (int i = 0; i <= W / grid.Pitch; ++i)
-            for (int j = 0; j < grid.Width; ++j)
+        for (int i = UpwardsFrom(part, 0, W / grid.Pitch + 1); i <= W / grid.Pitch; ++i)
+            for (int j = UpwardsFrom(part, 0, grid.Width); j < grid.Width; ++j)
                 line(grid.Pitch * i + j, 0, grid.Pitch * i + j, H);
     }
     if (mode == gmHoriz || mode == gmBoth) {
-        for (int i = 0; i <= H / grid.Pitch; ++i)
-            for (int j = 0; j < grid.Width; ++j)
+        for (int i = UpwardsFrom(part, 0, H / grid.Pitch + 1); i <= H / grid.Pitch; ++i)
+            for (int j = UpwardsFrom(part, 0, grid.Width); j < grid.Width; ++j)
                 line(0, grid.Pitch * i + j, W, grid.Pitch * i + j);
     }
 }
@@ -29,10 +41,14 @@ void AppendGridLines(TPrimitives& out, TGridMode mode, TColor color, int W, int 
 void DrawGridLines(TBitmap& bitmap, TGridMode mode, TColor color, TGridPitch grid) {
     TPrimitives lines;
     AppendGridLines(lines, mode, color, bitmap.GetWidth(), bitmap.GetHeight(), grid);
-    // The pass takes up its pen even when it draws no line. The toolkit's pen
-    // resolves a system colour itself.
-    bitmap.GetCanvas().GetPen().SetColor(color);
+    LeaveCanvas(bitmap.GetCanvas(), GridPassStart(color));
     Replay(lines, bitmap.GetCanvas());
+}
+
+TCanvasAfter CanvasAfterGridLines(TGridMode mode, TColor color, int W, int H, TGridPitch grid) {
+    TPrimitives lines;
+    AppendGridLines(lines, mode, color, W, H, grid, TListPart::LastOfEachLoop);
+    return CanvasAfter(lines, GridPassStart(color));
 }
 
 } // namespace qel::gradfill

@@ -12,9 +12,10 @@ namespace {
 enum class TBandAxis { Rows, Columns };
 
 template <class BandColor>
-void AppendBands(TPrimitives& out, TBandAxis axis, int W, int H, int N, BandColor colorOf) {
+void AppendBands(TPrimitives& out, TBandAxis axis, int W, int H, int N, BandColor colorOf,
+                 TListPart part) {
     TRect band{0, 0, W, H};
-    for (int i = 0; i < N; ++i) {
+    for (int i = UpwardsFrom(part, 0, N); i < N; ++i) {
         if (axis == TBandAxis::Rows) {
             band.Top = MulDiv(i, H, N);
             band.Bottom = MulDiv(i + 1, H, N);
@@ -27,30 +28,38 @@ void AppendBands(TPrimitives& out, TBandAxis axis, int W, int H, int N, BandColo
     }
 }
 
-void AppendLinear(TPrimitives& out, TBandAxis axis, int W, int H, int N, const TColorRamp& ramp) {
-    AppendBands(out, axis, W, H, N, [&](int i) { return LinearBandColor(i, N, ramp); });
+void AppendLinear(TPrimitives& out, TBandAxis axis, int W, int H, int N, const TColorRamp& ramp,
+                  TListPart part) {
+    AppendBands(
+        out, axis, W, H, N, [&](int i) { return LinearBandColor(i, N, ramp); }, part);
 }
 
-void AppendMidBand(TPrimitives& out, TBandAxis axis, int W, int H, int N, const TColorRamp& ramp) {
-    AppendBands(out, axis, W, H, N, [&](int i) { return MidBandColor(i, N, ramp); });
+void AppendMidBand(TPrimitives& out, TBandAxis axis, int W, int H, int N, const TColorRamp& ramp,
+                   TListPart part) {
+    AppendBands(
+        out, axis, W, H, N, [&](int i) { return MidBandColor(i, N, ramp); }, part);
 }
 
 } // namespace
 
-void AppendHorizontalBands(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp) {
-    AppendLinear(out, TBandAxis::Rows, W, H, N, ramp);
+void AppendHorizontalBands(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp,
+                           TListPart part) {
+    AppendLinear(out, TBandAxis::Rows, W, H, N, ramp, part);
 }
 
-void AppendVerticalBands(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp) {
-    AppendLinear(out, TBandAxis::Columns, W, H, N, ramp);
+void AppendVerticalBands(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp,
+                         TListPart part) {
+    AppendLinear(out, TBandAxis::Columns, W, H, N, ramp, part);
 }
 
-void AppendMidBandHorizontal(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp) {
-    AppendMidBand(out, TBandAxis::Rows, W, H, N, ramp);
+void AppendMidBandHorizontal(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp,
+                             TListPart part) {
+    AppendMidBand(out, TBandAxis::Rows, W, H, N, ramp, part);
 }
 
-void AppendMidBandVertical(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp) {
-    AppendMidBand(out, TBandAxis::Columns, W, H, N, ramp);
+void AppendMidBandVertical(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp,
+                           TListPart part) {
+    AppendMidBand(out, TBandAxis::Columns, W, H, N, ramp, part);
 }
 
 } // namespace qel::gradfill

@@ -12,10 +12,6 @@ void DrawFill(TBitmap& bitmap, TGradType type, int N, const TColorRamp& ramp) {
            bitmap.GetCanvas());
 }
 
-void DrawDiagonalGrid(TBitmap& bitmap, const TColorRamp& ramp) {
-    DrawFill(bitmap, gtDiagGrid, 0, ramp);
-}
-
 void DrawGradientReference(TGradFill& fill, TBitmap& bitmap) {
     const TColorRamp ramp(fill.GetColorFirst(), fill.GetColorLast());
     PrepareControlPen(fill.GetCanvas());

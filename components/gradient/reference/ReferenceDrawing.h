@@ -22,8 +22,6 @@ namespace qel::gradfill {
 // The fill of a type, shape by shape on the canvas in painter's order; a value
 // outside the enumeration draws no fill.
 void DrawFill(TBitmap& bitmap, TGradType type, int N, const TColorRamp& ramp);
-// The diagonal grid's fill, which has no bands.
-void DrawDiagonalGrid(TBitmap& bitmap, const TColorRamp& ramp);
 
 // Lines on the columns and/or rows of the pitch, in the colour as given: the
 // vertical set first, each line of a set from 0 to the bitmap's far edge.

@@ -20,10 +20,10 @@ TPrimitive LineOf(int x1, int y1, int x2, int y2, TColor pen) {
 }
 
 void AppendEllipseBands(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp, int rx,
-                        int ry) {
+                        int ry, TListPart part) {
     const std::int64_t cx = W / 2;
     const std::int64_t cy = H / 2;
-    for (int i = N - 1; i >= 0; --i)
+    for (int i = DownwardsFrom(part, N - 1, 0); i >= 0; --i)
         out.push_back(Shape(TPrimitive::Ellipse,
                             EllipseBandBox(cx, cy, BandRadius(i, rx, N), BandRadius(i, ry, N)),
                             ramp.Step(i, N)));
@@ -31,41 +31,44 @@ void AppendEllipseBands(TPrimitives& out, int W, int H, int N, const TColorRamp&
 
 } // namespace
 
-void AppendEllipticFull(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp) {
-    AppendEllipseBands(out, W, H, N, ramp, EllipticFullRadius(W), EllipticFullRadius(H));
+void AppendEllipticFull(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp,
+                        TListPart part) {
+    AppendEllipseBands(out, W, H, N, ramp, EllipticFullRadius(W), EllipticFullRadius(H), part);
 }
 
-void AppendEllipticFit(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp) {
+void AppendEllipticFit(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp,
+                       TListPart part) {
     out.push_back(Shape(TPrimitive::Rectangle, {0, 0, W, H}, ramp.Last()));
-    AppendEllipseBands(out, W, H, N, ramp, W / 2, H / 2);
+    AppendEllipseBands(out, W, H, N, ramp, W / 2, H / 2, part);
 }
 
-void AppendRadial(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp) {
-    for (const TFanTriangle& t : FanTriangles(W, H, N)) {
+void AppendRadial(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp, TListPart part) {
+    for (const TFanTriangle& t : FanTriangles(W, H, N, UpwardsFrom(part, 0, 2 * N))) {
         const TColor color = ramp.Step(t.band, N);
         out.push_back({TPrimitive::Triangle, {}, t.points, color, color});
     }
 }
 
-void AppendDiagonalGrid(TPrimitives& out, int W, int H, const TColorRamp& ramp) {
+void AppendDiagonalGrid(TPrimitives& out, int W, int H, const TColorRamp& ramp, TListPart part) {
     out.push_back(Shape(TPrimitive::FillRect, {0, 0, W, H / 2}, ramp.First()));
     out.push_back(Shape(TPrimitive::FillRect, {0, H / 2, W, H}, ramp.Last()));
     // Even rows 0..2q in the top half, odd rows 2q-1..4q-1 below, then the
     // even columns over both.
     const int q = H / 4;
-    for (int i = 0; i <= q; ++i)
+    for (int i = UpwardsFrom(part, 0, q + 1); i <= q; ++i)
         out.push_back(LineOf(0, 2 * i, W, 2 * i, ramp.Step(i, q)));
-    for (int i = 0; i <= q; ++i)
+    for (int i = UpwardsFrom(part, 0, q + 1); i <= q; ++i)
         out.push_back(LineOf(0, 2 * i + 2 * q - 1, W, 2 * i + 2 * q - 1, ramp.Step(i, q)));
     const int p = W / 2;
-    for (int i = 0; i <= p; ++i)
+    for (int i = UpwardsFrom(part, 0, p + 1); i <= p; ++i)
         out.push_back(LineOf(2 * i, 0, 2 * i, H, ramp.Step(i, p)));
 }
 
-void AppendRectangles(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp) {
+void AppendRectangles(TPrimitives& out, int W, int H, int N, const TColorRamp& ramp,
+                      TListPart part) {
     const int cx = W / 2;
     const int cy = H / 2;
-    for (int i = N - 1; i >= 0; --i)
+    for (int i = DownwardsFrom(part, N - 1, 0); i >= 0; --i)
         out.push_back(Shape(TPrimitive::Rectangle,
                             RectBandBox(cx, cy, BandRadius(i, cx, N), BandRadius(i, cy, N)),
                             ramp.Step(i, N)));

@@ -21,8 +21,7 @@ TColor BandColor(bool midBand, int i, int N, const TColorRamp& ramp) {
 
 class TRowBands final : public TRowFill {
   public:
-    TRowBands(bool midBand, int W, int H, int N, const TColorRamp& ramp)
-        : W_(W), lastBrush_(BandColor(midBand, N - 1, N, ramp)) {
+    TRowBands(bool midBand, int W, int H, int N, const TColorRamp& ramp) : W_(W) {
         for (int i = 0; i < N; ++i) {
             if (MulDiv(i, H, N) == MulDiv(i + 1, H, N))
                 continue; // a band without rows
@@ -41,10 +40,6 @@ class TRowBands final : public TRowFill {
 
     int NextSameRow(int) const override { return -1; }
 
-    void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
-        canvas.GetBrush().SetColor(lastBrush_);
-    }
-
   private:
     std::size_t BandOf(int y) const {
         return std::size_t(std::upper_bound(ends_.begin(), ends_.end(), y) - ends_.begin());
@@ -53,14 +48,12 @@ class TRowBands final : public TRowFill {
     int W_;
     std::vector<int> ends_; // of the bands with rows, top to bottom
     std::vector<std::uint32_t> pixels_;
-    TColor lastBrush_;
 };
 
 // Every row is the same: the bands, left to right.
 class TColumnBands final : public TRowFill {
   public:
-    TColumnBands(bool midBand, int W, int H, int N, const TColorRamp& ramp)
-        : H_(H), lastBrush_(BandColor(midBand, N - 1, N, ramp)) {
+    TColumnBands(bool midBand, int W, int H, int N, const TColorRamp& ramp) : H_(H) {
         for (int i = 0; i < N; ++i) {
             const int left = MulDiv(i, W, N);
             const int right = MulDiv(i + 1, W, N);
@@ -79,10 +72,6 @@ class TColumnBands final : public TRowFill {
 
     int NextSameRow(int) const override { return -1; }
 
-    void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
-        canvas.GetBrush().SetColor(lastBrush_);
-    }
-
   private:
     struct TBand {
         int left;
@@ -92,7 +81,6 @@ class TColumnBands final : public TRowFill {
 
     int H_;
     std::vector<TBand> bands_; // those with columns
-    TColor lastBrush_;
 };
 
 } // namespace

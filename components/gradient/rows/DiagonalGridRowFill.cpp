@@ -23,8 +23,7 @@ class TDiagonalGrid final : public TRowFill {
   public:
     TDiagonalGrid(int W, int H, const TColorRamp& ramp)
         : W_(W), H_(H), q_(H / 4), ramp_(ramp), first_(ColorToPixel(ramp.First())),
-          last_(ColorToPixel(ramp.Last())), lastBrush_(ramp.Last()),
-          lastPen_(ramp.Step(W / 2, W / 2)) {
+          last_(ColorToPixel(ramp.Last())) {
         // Even column 2k shows step k of p, for k up to the last even column.
         const int p = W / 2;
         const int columns = (W + 1) / 2;
@@ -60,12 +59,6 @@ class TDiagonalGrid final : public TRowFill {
     }
 
     int NextSameRow(int) const override { return -1; }
-
-    void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
-        canvas.GetBrush().SetColor(lastBrush_);
-        canvas.GetPen().SetColor(lastPen_);
-        canvas.MoveTo(2 * (W_ / 2), H_);
-    }
 
   private:
     struct TColumnRun {
@@ -105,8 +98,6 @@ class TDiagonalGrid final : public TRowFill {
     std::uint32_t first_;
     std::uint32_t last_;
     std::vector<TColumnRun> columnRuns_; // ending with the end of the columns
-    TColor lastBrush_;
-    TColor lastPen_;
 };
 
 } // namespace

@@ -12,9 +12,9 @@
 // centre meets bands 0 up to some last one, a row above it some first one up
 // to N - 1. Only those are stepped, the right side's edges, the left side
 // being their mirror image; each side is then composed on its own
-// (FanHalfRow.h), as the sides meet only in the centre's column.
+// (HalfFanRow.h), as the sides meet only in the centre's column.
 #include "components/gradient/BandGeometry.h"
-#include "components/gradient/rows/FanHalfRow.h"
+#include "components/gradient/rows/HalfFanRow.h"
 #include "components/gradient/rows/RowFills.h"
 
 #include "toolkit/graphics/Bitmap.h"
@@ -31,13 +31,12 @@
 
 namespace qel::gradfill {
 
+using raster::kNoCrossing;
 using raster::Point64;
+using raster::TEdgeRows;
 using raster::TEdgeSteppers;
 
 namespace {
-
-// The largest side for which the edges' steps fit in 32 bits (EdgeRows.h).
-constexpr int kLargestSide = 1 << 28;
 
 Point64 Widen(TPoint p) {
     return {p.x, p.y};
@@ -71,7 +70,6 @@ class TFanRowFill final : public TRowFill {
                 const std::vector<TFanTriangle>& triangles, TUncovered uncovered)
         : W_(W), H_(H), axis_(triangles.front().points[0].x),
           centreRow_(triangles.front().points[0].y), beyondRow_(W + 4 - axis_),
-          lastColor_(ramp.Step(N - 1, N)),
           uncovered_(uncovered), halves_{THalfFanRow(N, uncovered), THalfFanRow(N, uncovered)},
           probeRays_{TEdgeRows(std::size_t(N) + 1), TEdgeRows(std::size_t(N) + 1),
                      TEdgeRows(std::size_t(N) + 1), TEdgeRows(std::size_t(N) + 1)},
@@ -174,11 +172,6 @@ class TFanRowFill final : public TRowFill {
 
     int NextSameRow(int) const override { return -1; }
 
-    void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
-        canvas.GetBrush().SetColor(lastColor_);
-        canvas.GetPen().SetColor(lastColor_);
-    }
-
   private:
     // The widest fan whose rows are compared for runs of alike rows.
     static constexpr int kNarrowest = 64;
@@ -251,7 +244,6 @@ class TFanRowFill final : public TRowFill {
     int axis_;               // the centre's column
     int centreRow_;          // and its row
     std::int64_t beyondRow_; // W + 4 past the centre's column
-    TColor lastColor_;
     TUncovered uncovered_;
     std::vector<TOffset> rayEnds_; // of the right side, from the centre
     TEdgeSteppers rays_;           // of the right side, stepped
@@ -271,8 +263,6 @@ class TFanRowFill final : public TRowFill {
 
 std::unique_ptr<TRowFill> MakeFanRowFill(int W, int H, int N, const TColorRamp& ramp,
                                          TUncovered uncovered) {
-    if (W > kLargestSide || H > kLargestSide)
-        return nullptr;
     auto fill = std::make_unique<TFanRowFill>(W, H, N, ramp, FanTriangles(W, H, N), uncovered);
     if (!fill->BandsMeetRowsInRuns())
         return nullptr;

@@ -152,7 +152,7 @@ class TNestedEllipses final : public TRowFill {
     // (the last colour under the bands over the whole bitmap, or the
     // uncovered pixel).
     TNestedEllipses(int W, int H, int N, const TColorRamp& ramp, int rx, int ry, TUncovered rest)
-        : W_(W), H_(H), cx_(W / 2), cy_(H / 2), lastBrush_(ramp.Step(0, N)), coverWidth_(W - cx_),
+        : W_(W), H_(H), cx_(W / 2), cy_(H / 2), coverWidth_(W - cx_),
           shapes_(cy_, HalfSizes(N, rx, ry)), halfWidths_(std::size_t(N)), rest_(rest) {
         bands_ = InnermostFirst(N, ramp, [&](int i) {
             return EllipseBandBox(cx_, cy_, BandRadius(i, rx, N), BandRadius(i, ry, N));
@@ -203,11 +203,6 @@ class TNestedEllipses final : public TRowFill {
     }
 
     int NextSameRow(int y) const override { return y < cy_ ? 2 * cy_ - 1 - y : -1; }
-
-    void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
-        canvas.GetBrush().SetColor(lastBrush_);
-        canvas.GetPen().SetColor(lastBrush_);
-    }
 
   private:
     static std::vector<TConcentricEllipseRows::THalfSize> HalfSizes(int N, int rx, int ry) {
@@ -296,7 +291,6 @@ class TNestedEllipses final : public TRowFill {
     int H_;
     int cx_;
     int cy_;
-    TColor lastBrush_;
     int coverWidth_; // the half-width from which a ring covers the whole row
     std::vector<TBand> bands_;
     TConcentricEllipseRows shapes_;        // in the bands' order, innermost first
@@ -312,7 +306,7 @@ class TNestedEllipses final : public TRowFill {
 class TNestedRectangles final : public TRowFill {
   public:
     TNestedRectangles(int W, int H, int N, const TColorRamp& ramp, TUncovered uncovered)
-        : W_(W), H_(H), lastBrush_(ramp.Step(0, N)), uncovered_(uncovered) {
+        : W_(W), H_(H), uncovered_(uncovered) {
         const int cx = W / 2;
         const int cy = H / 2;
         bands_ = InnermostFirst(N, ramp, [&](int i) {
@@ -342,15 +336,9 @@ class TNestedRectangles final : public TRowFill {
 
     int NextSameRow(int) const override { return -1; }
 
-    void LeaveCanvasAsDrawn(TCanvas& canvas) const override {
-        canvas.GetBrush().SetColor(lastBrush_);
-        canvas.GetPen().SetColor(lastBrush_);
-    }
-
   private:
     int W_;
     int H_;
-    TColor lastBrush_;
     TUncovered uncovered_;
     std::vector<TBand> bands_;
 };

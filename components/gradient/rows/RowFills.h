@@ -5,7 +5,6 @@
 #pragma once
 
 #include "components/gradient/ColorRamp.h"
-#include "components/gradient/Qel_gradfl.h"
 
 #include <cstdint>
 #include <memory>
@@ -13,7 +12,7 @@
 
 namespace qel {
 class TBitmap;
-class TCanvas;
+enum TGradType : std::uint8_t; // Qel_gradfl.h
 } // namespace qel
 
 namespace qel::gradfill {
@@ -43,10 +42,6 @@ class TRowFill {
     // or -1. When row y was covered in full, the renderer copies it there
     // while it is at hand, and goes on to that row's own repeat.
     virtual int NextSameRow(int y) const = 0;
-
-    // Leaves the brush colour and pen position (and the pen colour where the
-    // fill draws lines) as the painter's-order drawing leaves them.
-    virtual void LeaveCanvasAsDrawn(TCanvas& canvas) const = 0;
 };
 
 // The pixel a row fill gives what it does not cover, decided once for a
@@ -55,8 +50,8 @@ class TRowFill {
 using TUncovered = std::optional<std::uint32_t>;
 
 // The row fill of a type (its maker in FillTypes.h), or nullptr for what is
-// drawn through the canvas: values outside the enumeration, no bands (N < 1),
-// and fans too large for 64-bit row stepping.
+// drawn through the canvas: values outside the enumeration, and fills
+// without a row form there (HasRowForm) or whose maker declines.
 std::unique_ptr<TRowFill> MakeRowFill(TGradType type, const TBitmap& bitmap, int N,
                                       const TColorRamp& ramp, TUncovered uncovered);
 
@@ -74,5 +69,9 @@ std::unique_ptr<TRowFill> MakeNestedRectangles(int W, int H, int N, const TColor
 std::unique_ptr<TRowFill> MakeDiagonalGridRowFill(int W, int H, const TColorRamp& ramp);
 std::unique_ptr<TRowFill> MakeFanRowFill(int W, int H, int N, const TColorRamp& ramp,
                                          TUncovered uncovered);
+
+// The largest side of a fan whose edges' steps fit in 32 bits, as the fan's
+// edge steppers hold them (toolkit/graphics/raster/EdgeRows.h).
+constexpr int kLargestFanSide = 1 << 28;
 
 } // namespace qel::gradfill

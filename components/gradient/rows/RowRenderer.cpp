@@ -8,6 +8,7 @@
 #include "components/gradient/rows/RowRenderer.h"
 
 #include "components/gradient/FillTypes.h"
+#include "components/gradient/reference/Primitives.h"
 #include "components/gradient/reference/ReferenceDrawing.h"
 #include "components/gradient/rows/RowFills.h"
 
@@ -28,15 +29,6 @@ namespace qel::gradfill {
 namespace {
 
 constexpr std::uint32_t kWhitePixel = 0xFFFFFFFFu;
-
-bool HasPlainCanvas(const TBitmap& bitmap) {
-    const TCanvas& canvas = bitmap.GetCanvas();
-    const TPen& pen = canvas.GetPen();
-    return bitmap.GetWidth() > 0 && bitmap.GetHeight() > 0 && canvas.GetOrigin() == TPoint{} &&
-           canvas.GetClipRect() == Rect(0, 0, bitmap.GetWidth(), bitmap.GetHeight()) &&
-           pen.GetWidth() == 1 && pen.GetStyle() == psSolid && pen.GetMode() == pmCopy &&
-           canvas.GetBrush().GetStyle() == bsSolid;
-}
 
 // Sets the even columns of a row to pixel. Pairs of columns are read and
 // written as one 64-bit word, so the compiler writes several pairs a store
@@ -84,16 +76,6 @@ void CopyRowsOn(TBitmap& bitmap, int first, int period, int end) {
     }
 }
 
-// The pen as the grid pass leaves it: its colour, and the end of its last line.
-void LeaveGridPen(TCanvas& canvas, bool vertical, bool horizontal, TColor color, int W, int H,
-                  TGridPitch grid) {
-    canvas.GetPen().SetColor(color);
-    if (horizontal)
-        canvas.MoveTo(W, grid.Pitch * (H / grid.Pitch) + grid.Width - 1);
-    else if (vertical)
-        canvas.MoveTo(grid.Pitch * (W / grid.Pitch) + grid.Width - 1, H);
-}
-
 } // namespace
 
 std::unique_ptr<TRowFill> MakeRowFill(TGradType type, const TBitmap& bitmap, int N,
@@ -101,7 +83,7 @@ std::unique_ptr<TRowFill> MakeRowFill(TGradType type, const TBitmap& bitmap, int
     const int W = bitmap.GetWidth();
     const int H = bitmap.GetHeight();
     const TFillType* fillType = FindFillType(type);
-    if (!fillType || N < 1) // no bands: DrawFill then draws nothing
+    if (!fillType || !HasRowForm(*fillType, W, H, N))
         return nullptr;
     return fillType->makeRowFill(W, H, N, ramp, uncovered);
 }
@@ -179,9 +161,11 @@ bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorR
         y += period;
     }
 
+    // The canvas as the drawing by shapes leaves it (which DrawFill has done
+    // itself where there was no row fill).
     if (fill)
-        fill->LeaveCanvasAsDrawn(bitmap.GetCanvas());
-    LeaveGridPen(bitmap.GetCanvas(), vertical, horizontal, gridColor, W, H, grid);
+        LeaveCanvas(bitmap.GetCanvas(), CanvasAfterFill(type, W, H, N, ramp));
+    LeaveCanvas(bitmap.GetCanvas(), CanvasAfterGridLines(mode, gridColor, W, H, grid));
     return true;
 }
 

@@ -16,8 +16,8 @@ class TBitmap;
 namespace qel::gradfill {
 
 // DrawFill followed by DrawGridLines, by rows. It relies on the bitmap's
-// canvas being in its plain state (no origin or clip, a solid 1-pixel pen in
-// copy mode, a solid brush); otherwise it draws nothing and returns false.
+// canvas being in its plain state (HasPlainCanvas, FillTypes.h); otherwise it
+// draws nothing and returns false.
 bool DrawFillAndGridByRows(TBitmap& bitmap, TGradType type, int N, const TColorRamp& ramp,
                            TGridMode mode, TColor gridColor, TGridPitch grid = {});
 

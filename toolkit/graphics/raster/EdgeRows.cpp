@@ -11,6 +11,37 @@
 
 namespace qel::raster {
 
+namespace {
+
+// Choices made without a jump, on masks that are all ones or none, so that
+// the compiler can step several edges at once.
+
+// All ones when flag holds, and none otherwise.
+inline std::int32_t MaskOf(bool flag) {
+    return -std::int32_t(flag);
+}
+
+// ifSet where mask is all ones, and otherwise otherwise.
+inline std::int32_t Select(std::int32_t mask, std::int32_t ifSet, std::int32_t otherwise) {
+    return (ifSet & mask) | (otherwise & ~mask);
+}
+
+// -value where sign is all ones, and value where it is none.
+inline std::int32_t NegatedWhere(std::int32_t sign, std::int32_t value) {
+    return (value ^ sign) - sign;
+}
+
+// Moves a floor-division stepper on by one step where mask is all ones.
+inline void StepWhere(std::int32_t mask, std::int32_t& quotient, std::int32_t& remainder,
+                      std::int32_t stepQuotient, std::int32_t stepRemainder, std::int32_t divisor) {
+    const std::int32_t sum = remainder + (stepRemainder & mask);
+    const std::int32_t carry = MaskOf(sum >= divisor);
+    remainder = sum - (divisor & carry);
+    quotient += (stepQuotient & mask) - carry;
+}
+
+} // namespace
+
 void TEdgeSteppers::TSteps::Add(Int128 numerator, Int128 step, std::int64_t divisorValue) {
     const Int128 q = FloorDiv(numerator, divisorValue);
     const Int128 stepQ = FloorDiv(step, divisorValue);
@@ -136,19 +167,12 @@ QEL_VECTOR_CLONES void TEdgeSteppers::RowsOnThisProcessor(int y, int from, int t
     for (int pass = 0; pass < passes; ++pass) {
         QEL_COLUMNS_APART
         for (int k = first; k < end; ++k) {
-            const std::int32_t behind = -std::int32_t(row[k] < std::min(y, bottom[k]));
+            const std::int32_t behind = MaskOf(row[k] < std::min(y, bottom[k]));
             // A run begins where the one before it ended.
             const std::int32_t nextStart = std::max(0, -mq[k]);
-            const std::int32_t moves = runs[k] & behind;
-            runStart[k] = (nextStart & moves) | (runStart[k] & ~moves);
-            const std::int32_t m = mr[k] + (mdr[k] & behind);
-            const std::int32_t mCarry = -std::int32_t(m >= md[k]);
-            mr[k] = m - (md[k] & mCarry);
-            mq[k] += (mdq[k] & behind) - mCarry;
-            const std::int32_t c = cr[k] + (cdr[k] & behind);
-            const std::int32_t cCarry = -std::int32_t(c >= cd[k]);
-            cr[k] = c - (cd[k] & cCarry);
-            cq[k] += (cdq[k] & behind) - cCarry;
+            runStart[k] = Select(runs[k] & behind, nextStart, runStart[k]);
+            StepWhere(behind, mq[k], mr[k], mdq[k], mdr[k], md[k]);
+            StepWhere(behind, cq[k], cr[k], cdq[k], cdr[k], cd[k]);
             row[k] -= behind;
         }
     }
@@ -158,31 +182,32 @@ QEL_VECTOR_CLONES void TEdgeSteppers::RowsOnThisProcessor(int y, int from, int t
     int* const mirroredCrossings = mirrored.crossings.data();
     int* const mirroredFirsts = mirrored.firsts.data();
     int* const mirroredLasts = mirrored.lasts.data();
-    // Without jumps: every choice below is a mask of all ones or none.
     QEL_COLUMNS_APART
     for (int k = first; k < end; ++k) {
-        const std::int32_t covers = -std::int32_t((top[k] <= y) & (y <= bottom[k]));
-        const std::int32_t crosses = covers & -std::int32_t(y < bottom[k]);
-        const std::int32_t exact = cr[k] == 0;
-        crossings[k] = (-cq[k] & crosses) | (kNoCrossing & ~crosses);
-        mirroredCrossings[k] = ((2 * axis + cq[k] - exact) & crosses) | (kNoCrossing & ~crosses);
+        const std::int32_t crosses = MaskOf(CrossesRow(top[k], bottom[k], y));
+        const bool exact = cr[k] == 0;
+        crossings[k] = Select(crosses, CrossingOf(cq[k]), kNoCrossing);
+        mirroredCrossings[k] = Select(crosses, MirroredCrossingOf(axis, cq[k], exact), kNoCrossing);
 
+        // The outline's pixels t = tA..tB on the row, at x0 + su t.
+        const std::int32_t onRow = MaskOf((top[k] <= y) & (y <= bottom[k]));
         const std::int32_t runLast = std::min(n[k] + 1, std::max(0, -mq[k])) - 1;
         const std::int32_t isSteep = steep[k];
         const std::int32_t isRuns = runs[k];
-        const std::int32_t other = ~(isSteep | isRuns);
+        const std::int32_t isFixed = ~(isSteep | isRuns);
         const std::int32_t tA = (mq[k] & isSteep) | (runStart[k] & isRuns);
-        const std::int32_t tB = (mq[k] & isSteep) | (runLast & isRuns) | (fixedLast[k] & other);
-        const std::int32_t a = x0[k] + ((tA ^ su[k]) - su[k]);
-        const std::int32_t b = x0[k] + ((tB ^ su[k]) - su[k]);
-        const std::int32_t some = covers & -std::int32_t(tA <= tB);
+        const std::int32_t tB = (mq[k] & isSteep) | (runLast & isRuns) | (fixedLast[k] & isFixed);
+        const std::int32_t a = x0[k] + NegatedWhere(su[k], tA);
+        const std::int32_t b = x0[k] + NegatedWhere(su[k], tB);
+        const std::int32_t some = onRow & MaskOf(tA <= tB);
         const std::int32_t lo = std::min(a, b);
         const std::int32_t hi = std::max(a, b);
-        const std::int32_t halfUp = isSteep & -std::int32_t(mr[k] == md[k] - 1) & 1;
-        firsts[k] = lo & some;
-        lasts[k] = (hi & some) | ~some;
-        mirroredFirsts[k] = (2 * axis - hi - halfUp) & some;
-        mirroredLasts[k] = ((2 * axis - lo - halfUp) & some) | ~some;
+        const bool minorXAtHalf = (isSteep != 0) & LineMinorAtHalf(mr[k], md[k]);
+        firsts[k] = Select(some, lo, kNoOutlineFirst);
+        lasts[k] = Select(some, hi, kNoOutlineLast);
+        mirroredFirsts[k] =
+            Select(some, MirroredLinePixel(axis, hi, minorXAtHalf), kNoOutlineFirst);
+        mirroredLasts[k] = Select(some, MirroredLinePixel(axis, lo, minorXAtHalf), kNoOutlineLast);
     }
 }
 

@@ -29,6 +29,9 @@
 namespace qel::raster {
 
 constexpr int kNoCrossing = std::numeric_limits<int>::min();
+// The outline columns of an edge with no pixels on a row.
+constexpr int kNoOutlineFirst = 0;
+constexpr int kNoOutlineLast = -1;
 
 // Rows of several edges: edge k's crossing, or kNoCrossing, and its outline
 // columns first..last (none when first > last).
@@ -38,7 +41,8 @@ struct TEdgeRows {
     std::vector<int> lasts;
 
     explicit TEdgeRows(std::size_t count)
-        : crossings(count, kNoCrossing), firsts(count, 0), lasts(count, -1) {}
+        : crossings(count, kNoCrossing), firsts(count, kNoOutlineFirst),
+          lasts(count, kNoOutlineLast) {}
 };
 
 class TEdgeSteppers {

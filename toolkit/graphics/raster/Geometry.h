@@ -42,9 +42,9 @@ struct Span {
 
 enum class SpanDirection { Horizontal, Vertical };
 
-// Appends the horizontal span of row y covering columns from..to-1, clipped.
 using SpanList = std::vector<Span>;
 
+// Appends the horizontal span of row y covering columns from..to-1, clipped.
 inline void AddRowSpan(SpanList& spans, const Box& clip, Coord y, Coord from, Coord to) {
     if (y < clip.top || y >= clip.bottom)
         return;

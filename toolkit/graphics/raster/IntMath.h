@@ -37,7 +37,6 @@ class FloorDivSteps {
           stepRemainder_(std::int64_t(step - Int128(stepQuotient_) * divisor)), divisor_(divisor) {}
 
     std::int64_t Quotient() const { return quotient_; }
-    bool Exact() const { return remainder_ == 0; }
     void Next() {
         quotient_ += stepQuotient_;
         remainder_ += stepRemainder_;

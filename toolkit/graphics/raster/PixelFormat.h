@@ -12,13 +12,13 @@ constexpr std::uint32_t kOpaque = 0xFF000000u;
 
 // Resolves system colours first; the special values keep their low 24 bits.
 inline std::uint32_t ToPixel(TColor color) {
-    const auto plain = static_cast<std::uint32_t>(ColorToRGB(color));
-    return kOpaque | ((plain & 0xFFu) << 16) | (plain & 0xFF00u) | ((plain >> 16) & 0xFFu);
+    const TColor plain = ColorToRGB(color);
+    return kOpaque | std::uint32_t(RedOf(plain)) << 16 | std::uint32_t(GreenOf(plain)) << 8 |
+           BlueOf(plain);
 }
 
 inline TColor FromPixel(std::uint32_t pixel) {
-    return static_cast<TColor>(((pixel & 0xFFu) << 16) | (pixel & 0xFF00u) |
-                               ((pixel >> 16) & 0xFFu));
+    return ColorFromRGB(std::uint8_t(pixel >> 16), std::uint8_t(pixel >> 8), std::uint8_t(pixel));
 }
 
 } // namespace qel::raster

@@ -10,7 +10,7 @@
 namespace qel::raster {
 namespace {
 
-// An edge with top.y < bottom.y; it crosses the centres of rows top.y..bottom.y-1.
+// An edge with top.y < bottom.y, crossing the rows of CrossesRow.
 struct Edge {
     Point64 top;
     Point64 bottom;
@@ -22,7 +22,7 @@ class EdgeCrossings {
     EdgeCrossings(const Edge& e, Coord y) : EdgeCrossings(CrossingSteps(e.top, e.bottom, y)) {}
     // The crossing of the current row; then moves on to the next row.
     Coord Take() {
-        const Coord column = -steps_.Quotient();
+        const Coord column = CrossingOf(steps_.Quotient());
         steps_.Next();
         return column;
     }
@@ -65,7 +65,7 @@ void PolygonFillSpans(std::span<const Point64> points, const Box& clip, SpanList
     for (Coord y = rowBegin; y < rowEnd; ++y) {
         crossings.clear();
         for (std::size_t i = 0; i < edges.size(); ++i)
-            if (edges[i].top.y <= y && y < edges[i].bottom.y)
+            if (CrossesRow(edges[i].top.y, edges[i].bottom.y, y))
                 crossings.push_back(crossingsOf[i].Take());
         if (crossings.size() == 2) {
             if (crossings[1] < crossings[0])

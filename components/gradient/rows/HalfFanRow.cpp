@@ -20,7 +20,7 @@
 // by inside along the chain, each outline run only where it beats the inside
 // under it; otherwise (near the centre's row, where the rays lie nearly
 // level) every triangle is painted over the ones before it, as drawn.
-#include "components/gradient/rows/FanHalfRow.h"
+#include "components/gradient/rows/HalfFanRow.h"
 
 #include "toolkit/graphics/raster/PixelRows.h"
 #include "toolkit/graphics/raster/VectorClones.h"
@@ -28,6 +28,8 @@
 #include <algorithm>
 
 namespace qel::gradfill {
+
+using raster::kNoCrossing;
 
 namespace {
 

@@ -3,7 +3,7 @@
 // band order, so a pixel shows the highest band whose triangle covers it.
 // Inside a side the triangles' insides never overlap, so a row is written
 // once, inside by inside, and then each outline run only where it beats the
-// inside under it. Its file (FanHalfRow.cpp, which opens with a drawing of
+// inside under it. Its file (HalfFanRow.cpp, which opens with a drawing of
 // such a row) first decides whether a row's insides form one chain
 // (InsideOf, FindChain) and then paints it: along the chain (PaintChain,
 // PaintCore) or triangle by triangle (ComposeInOrder).
@@ -16,9 +16,6 @@
 #include <vector>
 
 namespace qel::gradfill {
-
-using raster::kNoCrossing;
-using raster::TEdgeRows;
 
 // The bands whose triangles reach the row, [from, to), and of those the ones
 // whose chord reaches it, [chordsFrom, chordsTo).
@@ -36,8 +33,8 @@ class THalfFanRow {
     THalfFanRow(int N, std::optional<std::uint32_t> uncovered);
 
     // The current row of the side's rays and chords, for the steppers to fill.
-    TEdgeRows& Rays() { return rays_; }
-    TEdgeRows& Chords() { return chords_; }
+    raster::TEdgeRows& Rays() { return rays_; }
+    raster::TEdgeRows& Chords() { return chords_; }
 
     // Paints the side's triangles of the bands, in band colours pixels[i],
     // within the columns [clipFrom, clipTo) of the row (clipFrom itself a
@@ -84,8 +81,8 @@ class THalfFanRow {
 
     int lastBand_;
     std::optional<std::uint32_t> uncovered_;
-    TEdgeRows rays_;
-    TEdgeRows chords_;
+    raster::TEdgeRows rays_;
+    raster::TEdgeRows chords_;
     std::vector<TInside> insides_; // of the bands around the core
 };
 
