@@ -1,6 +1,6 @@
 #include "widgets/PaletteColorList.h"
 
-#include "widgets/ColorConversion.h"
+#include "toolkit/graphics/QtColor.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -12,7 +12,7 @@ namespace qel::widgets {
 namespace {
 
 TColor Plain(const QPalette& palette, QPalette::ColorGroup group, QPalette::ColorRole role) {
-    return *FromQColor(palette.color(group, role));
+    return PlainColorOf(palette.color(group, role));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "widgets/QelColorSelector.h"
 
 #include "toolkit/controls/QtEmbedding.h"
-#include "widgets/ColorConversion.h"
+#include "toolkit/graphics/QtColor.h"
 #include "widgets/PaletteColorList.h"
 
 #include <QColorDialog>
@@ -15,8 +15,6 @@
 #include <vector>
 
 using namespace qel;
-using qel::widgets::FromQColor;
-using qel::widgets::ToQColor;
 using qel::widgets::TPaletteColSel;
 
 namespace {
@@ -38,7 +36,7 @@ struct Reported {
 std::optional<TColor> OpaqueColor(const QColor& color) {
     if (color.isValid() && color.alpha() != 255)
         return std::nullopt;
-    return FromQColor(color);
+    return ValueOfQColor(color);
 }
 
 } // namespace
@@ -143,7 +141,7 @@ struct QelColorSelector::Private {
         delete dialog.data();
         if (result != QDialog::Accepted || !picked.isValid())
             return;
-        SelectOrAdd(*FromQColor(picked));
+        SelectOrAdd(PlainColorOf(picked));
         ReportPick();
     }
 
@@ -191,7 +189,7 @@ QelColorSelector::QelColorSelector(QWidget* parent) : QWidget(parent), d(new Pri
 QelColorSelector::~QelColorSelector() = default;
 
 QColor QelColorSelector::color() const {
-    return ToQColor(d->selector.GetSelColor());
+    return QColorOfValue(d->selector.GetSelColor());
 }
 
 void QelColorSelector::setColor(const QColor& value) {

@@ -2,7 +2,7 @@
 
 #include "components/gradient/Qel_gradfl.h"
 #include "toolkit/controls/QtEmbedding.h"
-#include "widgets/ColorConversion.h"
+#include "toolkit/graphics/QtColor.h"
 #include "widgets/EnumValues.h"
 
 #include <QEvent>
@@ -14,9 +14,7 @@
 #include <new>
 
 using namespace qel;
-using qel::widgets::FromQColor;
 using qel::widgets::NamesAnEnumerator;
-using qel::widgets::ToQColor;
 
 namespace {
 
@@ -33,7 +31,7 @@ struct Reported {
 };
 
 TPanelFrameColors FrameColorsOf(const QPalette& palette) {
-    auto plain = [&](QPalette::ColorRole role) { return *FromQColor(palette.color(role)); };
+    auto plain = [&](QPalette::ColorRole role) { return PlainColorOf(palette.color(role)); };
     return {plain(QPalette::Light), plain(QPalette::Midlight), plain(QPalette::Dark),
             plain(QPalette::Shadow), plain(QPalette::WindowText)};
 }
@@ -79,7 +77,7 @@ struct QelGradientFill::Private {
     // Sets a colour property of the panel unless it is invalid or unchanged.
     void SetColor(QelGradientFill& q, const QColor& value, TColor (TGradFill::*get)() const,
                   void (TGradFill::*set)(TColor)) {
-        if (const auto color = FromQColor(value); color && *color != (panel.*get)()) {
+        if (const auto color = ValueOfQColor(value); color && *color != (panel.*get)()) {
             (panel.*set)(*color);
             ReportChanges(q);
         }
@@ -120,7 +118,7 @@ void QelGradientFill::setNrColors(int value) {
 }
 
 QColor QelGradientFill::colorFirst() const {
-    return ToQColor(d->panel.GetColorFirst());
+    return QColorOfValue(d->panel.GetColorFirst());
 }
 
 void QelGradientFill::setColorFirst(const QColor& value) {
@@ -128,7 +126,7 @@ void QelGradientFill::setColorFirst(const QColor& value) {
 }
 
 QColor QelGradientFill::colorLast() const {
-    return ToQColor(d->panel.GetColorLast());
+    return QColorOfValue(d->panel.GetColorLast());
 }
 
 void QelGradientFill::setColorLast(const QColor& value) {
@@ -158,7 +156,7 @@ void QelGradientFill::setGridMode(GridMode value) {
 }
 
 QColor QelGradientFill::gridColor() const {
-    return ToQColor(d->panel.GetGridColor());
+    return QColorOfValue(d->panel.GetGridColor());
 }
 
 void QelGradientFill::setGridColor(const QColor& value) {
