@@ -5,6 +5,8 @@
 /// publishes the selector's properties as Qt properties.
 #pragma once
 
+#include "qel/widgets/Export.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -26,7 +28,7 @@
 /// The properties are declared in the order in which a loader (a .ui file)
 /// applies them: numColors before color, which is looked for among the
 /// entries offered.
-class QelColorSelector : public QWidget {
+class QEL_WIDGETS_EXPORT QelColorSelector : public QWidget {
     Q_OBJECT
     Q_PROPERTY(int numColors READ numColors WRITE setNumColors)
     Q_PROPERTY(int colorBarWidth READ colorBarWidth WRITE setColorBarWidth)

@@ -5,6 +5,8 @@
 /// publishes the field's properties as Qt properties.
 #pragma once
 
+#include "qel/widgets/Export.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -27,7 +29,7 @@
 /// The properties are declared in the order in which a loader (a .ui file)
 /// applies them: the notation and the range before the text and the value
 /// they decide about.
-class QelNumberEdit : public QWidget {
+class QEL_WIDGETS_EXPORT QelNumberEdit : public QWidget {
     Q_OBJECT
     Q_PROPERTY(InputFormat inputFormat READ inputFormat WRITE setInputFormat)
     Q_PROPERTY(DecimalSeparator decimalSeparator READ decimalSeparator WRITE setDecimalSeparator)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "components/colsel/StandardColors.h"
+#include "qel/components/Export.h"
 #include "toolkit/controls/ComboBox.h"
 
 #include <array>
@@ -72,14 +73,13 @@ using TOnColorNameChangeEvent = std::function<void(TObject* Sender, std::string&
 /// | ColorBarWidth | int | 30 | 0 or more; repaints | always |
 /// | DropDownCount | int | 8 | entries visible in the open list | unless 8 |
 /// | Enabled | bool | true | repaints; greys the entries | always |
-/// | Font (.Color, .Height, .Name, .Style) | TFont | the parent's | the names' face and size | while ParentFont is false |
-/// | NumColors | int | 20 | 1..255: refills the list, selects slot 1 | always |
-/// | ParentColor | bool | false | the toolkit's | unless false |
-/// | ParentFont | bool | true | the toolkit's | unless true |
-/// | ParentShowHint | bool | true | the toolkit's | unless true |
-/// | SelColor | TColor | clBlack | selects the colour or takes it in; repaints | always |
-/// | ShowHint | bool | the parent's | the toolkit's | while ParentShowHint is false |
-/// | Visible | bool | true | the toolkit's | unless true |
+/// | Font (.Color, .Height, .Name, .Style) | TFont | the parent's | the names' face and size |
+/// while ParentFont is false | | NumColors | int | 20 | 1..255: refills the list, selects slot 1 |
+/// always | | ParentColor | bool | false | the toolkit's | unless false | | ParentFont | bool |
+/// true | the toolkit's | unless true | | ParentShowHint | bool | true | the toolkit's | unless
+/// true | | SelColor | TColor | clBlack | selects the colour or takes it in; repaints | always | |
+/// ShowHint | bool | the parent's | the toolkit's | while ParentShowHint is false | | Visible |
+/// bool | true | the toolkit's | unless true |
 ///
 /// with the events OnColorNameChange, OnChange, OnClick and OnDropDown. While a
 /// layout is read, no handler is attached yet, so a stored colour that no
@@ -90,7 +90,7 @@ using TOnColorNameChangeEvent = std::function<void(TObject* Sender, std::string&
 /// against the colour, and opening the list from the swatch column of a
 /// marked, selected slot first lets the user redefine that slot's colour in the
 /// colour dialog.
-class TColSel : public TCustomComboBox {
+class QEL_COMPONENTS_EXPORT TColSel : public TCustomComboBox {
   public:
     /// The number of colour slots behind the list.
     static constexpr int SlotCount = 255;

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "components/base/Qel_qelbase.h"
+#include "qel/components/Export.h"
 #include "toolkit/controls/GraphicControl.h"
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/Color.h"
@@ -95,7 +96,7 @@ constexpr std::array<const char*, 4> EnumNamesOf(TGridMode) {
 
 /// The plain colour of three channels, red + green * 256 + blue * 65536 with
 /// the high byte 0: `PackRGB(255, 128, 0)` is `0x000080FF`.
-TColor PackRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b);
+QEL_COMPONENTS_EXPORT TColor PackRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
 /// A panel that fills its whole rectangle with a gradient of a few discrete
 /// colour bands between two end colours, with an optional grid over it and a
@@ -166,7 +167,7 @@ TColor PackRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 /// panel also publishes the toolkit's Align, ParentShowHint, ShowHint and
 /// Visible, and the events OnClick, OnDblClick, OnMouseDown, OnMouseUp,
 /// OnMouseMove (raised by the toolkit on the user's mouse actions) and OnPaint.
-class TGradFill : public TGraphicControl {
+class QEL_COMPONENTS_EXPORT TGradFill : public TGraphicControl {
   public:
     /// A panel of 121 x 121 pixels showing 16 horizontal bands from clMaroon at
     /// the top towards clYellow, no grid (grid colour clNavy), no frame, not

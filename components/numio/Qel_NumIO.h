@@ -8,6 +8,7 @@
 #include "components/numio/FormatNum.h"
 #include "components/numio/NumberScanners.h"
 #include "components/numio/NumberText.h"
+#include "qel/components/Export.h"
 #include "toolkit/controls/Edit.h"
 
 #include <optional>
@@ -60,16 +61,16 @@ namespace qel {
 /// | Beep | bool | false | stores it |
 /// | DecPlaceSep | TDecPSep | dsSystem | when it changes: forgets the last valid text, validates |
 /// | FixPointDecPlaces | int | 2 | clamps to 1..8 |
-/// | InputFormat | TInFormat | itDynamic | when it changes: forgets the last valid text, validates |
-/// | RangeHigh | double | 0 | swaps with RangeLow when below it; forgets, validates |
-/// | RangeLow | double | 0 | swaps with RangeHigh when above it; forgets, validates |
+/// | InputFormat | TInFormat | itDynamic | when it changes: forgets the last valid text, validates
+/// | | RangeHigh | double | 0 | swaps with RangeLow when below it; forgets, validates | | RangeLow
+/// | double | 0 | swaps with RangeHigh when above it; forgets, validates |
 ///
 /// The field also publishes the toolkit's TabStop, AutoSelect, Font,
 /// ParentFont, ReadOnly and Text, and the events OnChange, OnClick,
 /// OnDblClick, OnMouseDown, OnMouseMove and OnMouseUp. While a layout is read
 /// the range setters validate the text at once, and the stored Text comes
 /// after them, so it is validated against the stored range.
-class TNumIO : public TCustomEdit {
+class QEL_COMPONENTS_EXPORT TNumIO : public TCustomEdit {
   public:
     /// An empty field in itDynamic with dsSystem, 2 fixed-point decimals, no
     /// beep and the range 0 to 0 (in a form designer, -MaxNumValue to

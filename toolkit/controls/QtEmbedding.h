@@ -18,6 +18,8 @@
 /// This header names Qt's QWidget only by declaration; it needs no Qt header.
 #pragma once
 
+#include "qel/toolkit/Export.h"
+
 #include <memory>
 
 class QWidget;
@@ -33,7 +35,7 @@ class TControl;
 /// name, style, palette, fonts) and is destroyed with the QApplication. A
 /// program that made its own TApplication keeps it. Throws std::logic_error
 /// when no QApplication exists.
-void AttachToolkitToQtApplication();
+QEL_TOOLKIT_EXPORT void AttachToolkitToQtApplication();
 
 /// One toolkit control shown inside a QWidget, filling it.
 ///
@@ -47,7 +49,7 @@ void AttachToolkitToQtApplication();
 /// has a name of its own; TControl::AccessibleNameText gives the order.
 /// Destroying the embedding takes the control's widget back out of the host,
 /// hidden, so the host's destruction never deletes it.
-class TQtEmbedding {
+class QEL_TOOLKIT_EXPORT TQtEmbedding {
   public:
     /// Places control inside host at once, sized to host's rectangle, and
     /// shows it there.
