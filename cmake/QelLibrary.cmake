@@ -18,6 +18,16 @@
 # headers and the public headers in their installed spelling.
 set(QEL_GENERATED_INCLUDE_DIR ${PROJECT_BINARY_DIR}/include)
 
+# qel_install(<arguments of install()>)
+# An install rule of the package, made only where the package's install rules
+# are wanted (QEL_INSTALL: on where the project is the top-level one, off
+# where another project builds it with add_subdirectory or FetchContent).
+function(qel_install)
+  if(QEL_INSTALL)
+    install(${ARGN})
+  endif()
+endfunction()
+
 # qel_add_layer(<name> SOURCES ... PUBLIC_HEADERS ... DEPS ...)
 # PUBLIC_HEADERS are what a program using the package includes; they are
 # installed (qel_stage_public_headers). Every other header of the folder is
@@ -54,7 +64,7 @@ function(qel_stage_public_headers target)
       VERBATIM)
     list(APPEND staged ${out})
     get_filename_component(subfolder ${header} DIRECTORY)
-    install(FILES ${out} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qel/${folder}/${subfolder}
+    qel_install(FILES ${out} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qel/${folder}/${subfolder}
             COMPONENT dev)
   endforeach()
   if(staged)
@@ -86,6 +96,11 @@ function(qel_add_public_library name)
     $<BUILD_INTERFACE:${QEL_GENERATED_INCLUDE_DIR}>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
   qel_add_internals_twin(${name} "${ARG_LAYERS}" "${ARG_DEPS}" "${ARG_PRIVATE_DEPS}")
+  if(BUILD_SHARED_LIBS)
+    set(version_script ${PROJECT_SOURCE_DIR}/cmake/HiddenInternals.map)
+    target_link_options(${name} PRIVATE "LINKER:--version-script=${version_script}")
+    set_target_properties(${name} PROPERTIES LINK_DEPENDS ${version_script})
+  endif()
   # The installed headers are C++20; programs that link the package get it too.
   target_compile_features(${name} INTERFACE cxx_std_20)
   set_target_properties(${name} PROPERTIES
@@ -93,7 +108,7 @@ function(qel_add_public_library name)
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR})
   set_property(GLOBAL APPEND PROPERTY QEL_PUBLIC_LIBRARIES ${name})
-  install(TARGETS ${name} EXPORT QelTargets
+  qel_install(TARGETS ${name} EXPORT QelTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT dev
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT dev)
   qel_write_pkgconfig(${name} "${ARG_DESCRIPTION}" "${ARG_PKGCONFIG_REQUIRES}"
@@ -147,12 +162,13 @@ function(qel_write_export_header name)
   endif()
   configure_file(${PROJECT_SOURCE_DIR}/cmake/Export.h.in
                  ${QEL_GENERATED_INCLUDE_DIR}/qel/${name}/Export.h @ONLY)
-  install(FILES ${QEL_GENERATED_INCLUDE_DIR}/qel/${name}/Export.h
+  qel_install(FILES ${QEL_GENERATED_INCLUDE_DIR}/qel/${name}/Export.h
           DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/qel/${name} COMPONENT dev)
 endfunction()
 
 # qel_write_pkgconfig(<library> <description> <requires> <requires.private> <objects>)
-# qel-<library>.pc, relocatable (paths relative to the file's own folder).
+# qel-<library>.pc. pkg-config has no flag for the language standard, so the
+# description says that the headers need C++20.
 # <objects> are installed object files every program must link (see
 # components/LinkRegistration.cpp), given relative to the library folder.
 function(qel_write_pkgconfig name description requires requires_private objects)
@@ -174,12 +190,24 @@ function(qel_write_pkgconfig name description requires requires_private objects)
   foreach(object IN LISTS objects)
     string(APPEND QEL_PC_LINK_OBJECTS "\${libdir}/${object} ")
   endforeach()
-  file(RELATIVE_PATH QEL_PC_PREFIX_FROM_PCFILEDIR
-       ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
-  string(REGEX REPLACE "/$" "" QEL_PC_PREFIX_FROM_PCFILEDIR ${QEL_PC_PREFIX_FROM_PCFILEDIR})
+  # Under the system's prefix (a distribution's package) the headers are where
+  # the compiler looks anyway, so they need no flag, and the file names the
+  # prefix as it is, so that pkg-config leaves out its library folder too.
+  # Under any other prefix the file is relocatable: paths relative to its
+  # own folder, which `cmake --install --prefix` may choose.
+  if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+    set(QEL_PC_PREFIX ${CMAKE_INSTALL_PREFIX})
+    set(QEL_PC_CFLAGS)
+  else()
+    file(RELATIVE_PATH prefix_from_pcfiledir
+         ${CMAKE_INSTALL_FULL_LIBDIR}/pkgconfig ${CMAKE_INSTALL_PREFIX})
+    string(REGEX REPLACE "/$" "" prefix_from_pcfiledir ${prefix_from_pcfiledir})
+    set(QEL_PC_PREFIX "\${pcfiledir}/${prefix_from_pcfiledir}")
+    set(QEL_PC_CFLAGS "-I\${includedir}")
+  endif()
   configure_file(${PROJECT_SOURCE_DIR}/cmake/qel.pc.in
                  ${PROJECT_BINARY_DIR}/pkgconfig/qel-${name}.pc @ONLY)
-  install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/qel-${name}.pc
+  qel_install(FILES ${PROJECT_BINARY_DIR}/pkgconfig/qel-${name}.pc
           DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT dev)
 endfunction()
 
