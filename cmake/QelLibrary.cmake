@@ -103,7 +103,9 @@ function(qel_add_public_library name)
   endif()
   # The installed headers are C++20; programs that link the package get it too.
   target_compile_features(${name} INTERFACE cxx_std_20)
+  # Installed, the libraries find each other beside themselves.
   set_target_properties(${name} PROPERTIES
+    INSTALL_RPATH "$ORIGIN"
     OUTPUT_NAME qel-${name}
     VERSION ${PROJECT_VERSION}
     SOVERSION ${PROJECT_VERSION_MAJOR})

@@ -213,8 +213,12 @@ if grep -l -- '-I/usr/include\b' "$root/usr/lib/$multiarch/pkgconfig/"*.pc; then
   echo "The packages' pkg-config files name the system include folder." >&2
   exit 1
 fi
+# Installed, the packages' libraries are on the loader's path, as they are
+# here through LD_LIBRARY_PATH.
+export LD_LIBRARY_PATH="$root/usr/lib/$multiarch"
 build_and_run_examples "$root/usr" Debian
 check_designer_plugin "$root/usr" Debian "lib/$multiarch"
+unset LD_LIBRARY_PATH
 
 # dpkg-shlibdeps finds the packages that a program built on them needs,
 # through their symbols files.
