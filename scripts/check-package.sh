@@ -230,9 +230,11 @@ for deb in "$scratch"/debian-build/libqel-*[0-9]_"$version"_*.deb; do
   dpkg-deb -R "$deb" "$shlibdeps/${deb##*/}"
   search_dirs+=("-S$shlibdeps/${deb##*/}")
 done
+mkdir -p "$shlibdeps/debian/qel-user/usr/bin"
+cp "$scratch/qt-widgets-Debian/qel-widgets-example" "$scratch/examples-Debian/qel-example" \
+   "$shlibdeps/debian/qel-user/usr/bin/"
 (cd "$shlibdeps" &&
-   dpkg-shlibdeps -O "${search_dirs[@]}" "$scratch/qt-widgets-Debian/qel-widgets-example" \
-     "$scratch/examples-Debian/qel-example") >"$shlibdeps/depends"
+   dpkg-shlibdeps -O "${search_dirs[@]}" debian/qel-user/usr/bin/*) >"$shlibdeps/depends"
 for package in libqel-toolkit0 libqel-components0 libqel-widgets0; do
   if ! grep -q "$package (>= " "$shlibdeps/depends"; then
     echo "dpkg-shlibdeps gave no dependency on $package: $(cat "$shlibdeps/depends")" >&2
