@@ -230,7 +230,7 @@ for deb in "$scratch"/debian-build/libqel-*[0-9]_"$version"_*.deb; do
   dpkg-deb -R "$deb" "$shlibdeps/${deb##*/}"
   search_dirs+=("-S$shlibdeps/${deb##*/}")
 done
-mkdir -p "$shlibdeps/debian/qel-user/usr/bin"
+mkdir -p "$shlibdeps/debian/qel-user/DEBIAN" "$shlibdeps/debian/qel-user/usr/bin"
 cp "$scratch/qt-widgets-Debian/qel-widgets-example" "$scratch/examples-Debian/qel-example" \
    "$shlibdeps/debian/qel-user/usr/bin/"
 (cd "$shlibdeps" &&
