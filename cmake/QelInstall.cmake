@@ -1,6 +1,7 @@
-# The installable package: find_package(Qel [COMPONENTS toolkit components])
-# gives Qel::toolkit and Qel::components; pkg-config gives qel-toolkit and
-# qel-components.
+# The installable package: find_package(Qel [COMPONENTS toolkit components
+# widgets]) gives Qel::toolkit, Qel::components and Qel::widgets, each
+# requiring C++20 of its users; pkg-config gives qel-toolkit, qel-components
+# and qel-widgets. Made only where QEL_INSTALL is on.
 include(CMakePackageConfigHelpers)
 
 install(FILES ${QEL_GENERATED_INCLUDE_DIR}/qel/Version.h
@@ -9,6 +10,12 @@ install(EXPORT QelTargets NAMESPACE Qel:: DESTINATION ${CMAKE_INSTALL_LIBDIR}/cm
         COMPONENT dev)
 
 get_property(QEL_PUBLIC_LIBRARIES GLOBAL PROPERTY QEL_PUBLIC_LIBRARIES)
+# A static toolkit leaves libpng for the program to link; a shared one links
+# it itself, so its users need not have libpng's development files.
+set(QEL_CONFIG_STATIC_DEPENDENCIES)
+if(NOT BUILD_SHARED_LIBS)
+  set(QEL_CONFIG_STATIC_DEPENDENCIES "find_dependency(PNG)")
+endif()
 configure_package_config_file(cmake/QelConfig.cmake.in
   ${CMAKE_CURRENT_BINARY_DIR}/QelConfig.cmake
   INSTALL_DESTINATION ${CMAKE_INSTALL_LIBDIR}/cmake/Qel)

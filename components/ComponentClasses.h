@@ -4,6 +4,8 @@
 /// name (RegisterComponentClasses).
 #pragma once
 
+#include "qel/components/Export.h"
+
 namespace qel {
 
 /// Registers TGradFill, TColSel and TNumIO with their published properties.
@@ -14,6 +16,6 @@ namespace qel {
 /// the program's own code never mentions the class, whether the libraries are
 /// shared or static. A program linked by other means calls it once before
 /// reading a layout. Calling it again does nothing.
-void RegisterComponentClasses();
+QEL_COMPONENTS_EXPORT void RegisterComponentClasses();
 
 } // namespace qel

@@ -5,9 +5,14 @@
 # - examples/ builds against it with find_package(Qel) and its programs run,
 #   as they do against a static build of the libraries;
 # - a program builds with nothing but pkg-config's flags and runs;
-# - `cpack -G DEB` gives the runtime and -dev packages, and examples/ builds
-#   against their contents unpacked into a scratch root, and the runtime
-#   package carries gradfill-render's man page;
+# - a project that vendors the package with add_subdirectory gets only its
+#   libraries and their Qel:: targets, and its program runs;
+# - the Debian source package (debian/) builds its binary packages with
+#   dpkg-buildpackage from a copy of the tree, lintian finds no error in them,
+#   the libraries are in the multiarch folder, gradfill-render's package
+#   carries its man page compressed, the version agrees with CHANGELOG.md,
+#   examples/ builds against their contents unpacked into a scratch root,
+#   and dpkg-shlibdeps works out a program's dependencies on them;
 # - examples/qt-widgets/ (a form from a .ui file, through uic) builds against
 #   each of these and passes its offscreen check, and the Qt Designer plugin,
 #   where the build has one, is installed where Qt looks for Designer plugins
@@ -36,7 +41,7 @@ build_and_run_examples() { # PREFIX NAME
   echo "examples/qt-widgets/ built against the $2 package, its form through uic, and passed."
 }
 
-check_designer_plugin() { # PREFIX NAME
+check_designer_plugin() { # PREFIX NAME LIBDIR
   if [ ! -e "$build/plugins/designer/libqel-designer-plugin.so" ]; then
     echo "No Designer plugin in $build (Qt 6 Designer not found): not checked in the $2 package."
     return 0
@@ -48,8 +53,8 @@ check_designer_plugin() { # PREFIX NAME
   fi
   local widgets_library
   widgets_library=$(ldd "$plugin" | awk '$1 ~ /^libqel-widgets/ {print $3}')
-  if [ -z "$widgets_library" ] || [ "$(dirname "$(realpath "$widgets_library")")" != "$(realpath "$1/$libdir")" ]; then
-    echo "The $2 package's Designer plugin does not find its libqel-widgets in $1/$libdir:" >&2
+  if [ -z "$widgets_library" ] || [ "$(dirname "$(realpath "$widgets_library")")" != "$(realpath "$1/$3")" ]; then
+    echo "The $2 package's Designer plugin does not find its libqel-widgets in $1/$3:" >&2
     ldd "$plugin" >&2
     return 1
   fi
@@ -77,7 +82,7 @@ find "$prefix/include/qel" -name '*.h' -print0 |
 echo "All $(find "$prefix/include" -name '*.h' | wc -l) installed headers compile on their own" \
      "through <qel/...>."
 build_and_run_examples "$prefix" shared
-check_designer_plugin "$prefix" installed
+check_designer_plugin "$prefix" installed "$libdir"
 
 # find_package names a component the package does not have.
 mkdir -p "$scratch/missing-component"
@@ -124,18 +129,116 @@ build_and_run_examples "$scratch/static" static
 "$scratch/pkg-config-static-example"
 echo "A program built with pkg-config's static flags for qel-components ran."
 
-# The Debian packages, unpacked into a scratch root rather than installed.
-(cd "$build" && cpack -G DEB -B "$scratch/debs" >/dev/null)
+# A project that vendors the package gets its libraries and nothing else.
+vendor="$scratch/vendor"
+mkdir -p "$vendor"
+cp examples/FromLayout.cpp "$vendor/"
+cat >"$vendor/CMakeLists.txt" <<CMAKE
+cmake_minimum_required(VERSION 3.25)
+project(Vendoring LANGUAGES CXX)
+add_subdirectory("$PWD" qel)
+add_executable(vendoring-example FromLayout.cpp)
+target_link_libraries(vendoring-example PRIVATE Qel::components Qel::toolkit)
+CMAKE
+cmake -S "$vendor" -B "$vendor/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+targets=$(cmake --build "$vendor/build" --target help | sed -n 's/^\([^ :]*\): .*/\1/p' |
+          grep -Ev '^(all|clean|help|edit_cache|rebuild_cache|build.ninja|.*\.(o|i|s|a|so[.0-9]*))$' |
+          grep -v / | grep -Ev '^cmake_object_order_|_autogen(_timestamp_deps)?$' | sort -u)
+echo "Targets of a project that vendors the package:" $targets
+unexpected=$(grep -Ev '^(vendoring-example|toolkit|components|widgets|graphics|raster|controls|streaming|base|gradient|colsel|numio_routines|numio|component_classes|widget_classes|component_registration|.*_public_headers|.*_internals)$' <<<"$targets" || true)
+if [ -n "$unexpected" ]; then
+  echo "Vendoring the package brings more than its libraries:" $unexpected >&2
+  exit 1
+fi
+cmake --build "$vendor/build" >/dev/null
+"$vendor/build/vendoring-example"
+cmake --install "$vendor/build" --prefix "$vendor/install" >/dev/null
+if [ -e "$vendor/install" ]; then
+  echo "Vendoring the package brings its install rules: $(find "$vendor/install" -type f | head -n 3)" >&2
+  exit 1
+fi
+echo "A project that vendors the package built its program, which ran, and installs nothing of it."
+
+# The Debian packages, built from a copy of the tree (dpkg-buildpackage
+# wants a clean source folder, and the developer's build folders stay as
+# they are), then unpacked into a scratch root rather than installed.
+version=$(dpkg-parsechangelog -SVersion)
+changelog_version=$(sed -n 's/^## \[\{0,1\}\([0-9][0-9.]*\).*/\1/p' CHANGELOG.md | head -n 1)
+if [ "$changelog_version" != "$version" ]; then
+  echo "CHANGELOG.md's newest entry is $changelog_version, debian/changelog's $version." >&2
+  exit 1
+fi
+source_copy="$scratch/debian-build/qel-$version"
+mkdir -p "$source_copy"
+git ls-files -z --cached --others --exclude-standard |
+  tar --null -T - --ignore-failed-read -cf - 2>/dev/null | tar -xf - -C "$source_copy"
+(cd "$source_copy" &&
+   DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc -b \
+     >"$scratch/debian-build/log" 2>&1) ||
+  { tail -n 60 "$scratch/debian-build/log" >&2; echo "dpkg-buildpackage failed." >&2; exit 1; }
+debs=("$scratch"/debian-build/*.deb)
+echo "dpkg-buildpackage built $(printf '%s\n' "${debs[@]##*/}" | grep -vc -- -dbgsym) packages" \
+     "(and their -dbgsym ones)."
+lintian --fail-on error "$scratch"/debian-build/*.changes ||
+  { echo "lintian found errors in the Debian packages." >&2; exit 1; }
+echo "lintian found no errors in the Debian packages."
 root="$scratch/root"
-for deb in "$scratch"/debs/*.deb; do
+for deb in "${debs[@]}"; do
+  case "$deb" in *-dbgsym_*) continue ;; esac
   echo "== $(basename "$deb"): $(dpkg-deb -f "$deb" Depends)"
   dpkg-deb -x "$deb" "$root"
 done
-build_and_run_examples "$root/usr" Debian
-check_designer_plugin "$root/usr" Debian
-runtime_deb=$(ls "$scratch"/debs/libqel[0-9]*.deb)
-if ! dpkg-deb -c "$runtime_deb" | grep -q ' \./usr/share/man/man1/gradfill-render\.1'; then
-  echo "$(basename "$runtime_deb") does not carry the man page of gradfill-render." >&2
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+for library in toolkit components widgets; do
+  deb=$(ls "$scratch"/debian-build/libqel-"$library"[0-9]*_"$version"_*.deb | grep -v -- -dbgsym_)
+  if ! dpkg-deb -c "$deb" | grep -q " \./usr/lib/$multiarch/libqel-$library\.so\.[0-9]* "; then
+    echo "$(basename "$deb") has no libqel-$library in /usr/lib/$multiarch." >&2
+    exit 1
+  fi
+done
+echo "The libraries are in /usr/lib/$multiarch."
+if ! dpkg-deb -c "$scratch"/debian-build/gradfill-render_*.deb |
+     grep -q ' \./usr/share/man/man1/gradfill-render\.1\.gz$'; then
+  echo "The gradfill-render package does not carry its man page, compressed." >&2
   exit 1
 fi
-echo "$(basename "$runtime_deb") carries the man page of gradfill-render."
+echo "The gradfill-render package carries its man page, compressed."
+installed_version=$(sed -n 's/^#define QEL_VERSION_STRING "\(.*\)"/\1/p' "$root/usr/include/qel/Version.h")
+if [ "$installed_version" != "$version" ]; then
+  echo "The packages' Version.h says $installed_version, debian/changelog $version." >&2
+  exit 1
+fi
+echo "debian/changelog, CHANGELOG.md and the packages' Version.h agree: $version."
+if grep -l -- '-I/usr/include\b' "$root/usr/lib/$multiarch/pkgconfig/"*.pc; then
+  echo "The packages' pkg-config files name the system include folder." >&2
+  exit 1
+fi
+# Installed, the packages' libraries are on the loader's path, as they are
+# here through LD_LIBRARY_PATH.
+export LD_LIBRARY_PATH="$root/usr/lib/$multiarch"
+build_and_run_examples "$root/usr" Debian
+check_designer_plugin "$root/usr" Debian "lib/$multiarch"
+unset LD_LIBRARY_PATH
+
+# dpkg-shlibdeps finds the packages that a program built on them needs,
+# through their symbols files.
+shlibdeps="$scratch/shlibdeps"
+mkdir -p "$shlibdeps/debian"
+printf 'Source: qel-user\n\nPackage: qel-user\nArchitecture: any\n' >"$shlibdeps/debian/control"
+search_dirs=()
+for deb in "$scratch"/debian-build/libqel-*[0-9]_"$version"_*.deb; do
+  dpkg-deb -R "$deb" "$shlibdeps/${deb##*/}"
+  search_dirs+=("-S$shlibdeps/${deb##*/}")
+done
+mkdir -p "$shlibdeps/debian/qel-user/DEBIAN" "$shlibdeps/debian/qel-user/usr/bin"
+cp "$scratch/qt-widgets-Debian/qel-widgets-example" "$scratch/examples-Debian/qel-example" \
+   "$shlibdeps/debian/qel-user/usr/bin/"
+(cd "$shlibdeps" &&
+   dpkg-shlibdeps -O "${search_dirs[@]}" debian/qel-user/usr/bin/*) >"$shlibdeps/depends"
+for package in libqel-toolkit0 libqel-components0 libqel-widgets0; do
+  if ! grep -q "$package (>= " "$shlibdeps/depends"; then
+    echo "dpkg-shlibdeps gave no dependency on $package: $(cat "$shlibdeps/depends")" >&2
+    exit 1
+  fi
+done
+echo "dpkg-shlibdeps on programs built against the packages: $(cat "$shlibdeps/depends")"

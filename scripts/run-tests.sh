@@ -6,8 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-QEL_PACKAGES+=("${QEL_TEST_PACKAGES[@]}")
-qel_install_missing_packages
+qel_install_test_packages
 
 cmake --preset release
 cmake --build --preset release

@@ -41,7 +41,7 @@ std::optional<TColor> OpaqueColor(const QColor& color) {
 
 } // namespace
 
-struct QelColorSelector::Private {
+struct Q_DECL_HIDDEN QelColorSelector::Private {
     explicit Private(QelColorSelector& host) : q(host), hosted(host, host) {}
 
     Reported Now() const {

@@ -5,6 +5,8 @@
 /// publishes the selector's properties as Qt properties.
 #pragma once
 
+#include "qel/widgets/Export.h"
+
 #include <QColor>
 #include <QList>
 #include <QStringList>
@@ -46,7 +48,7 @@
 /// The properties are declared in the order in which a loader (a .ui file)
 /// applies them: numColors before color, which is looked for among the
 /// entries offered.
-class QelColorSelector : public QWidget {
+class QEL_WIDGETS_EXPORT QelColorSelector : public QWidget {
     Q_OBJECT
     /// How many entries the list offers, 1 to 255. Default 20. Setting another
     /// count refills the list and selects the first entry; a value outside 1

@@ -38,7 +38,7 @@ TPanelFrameColors FrameColorsOf(const QPalette& palette) {
 
 } // namespace
 
-struct QelGradientFill::Private {
+struct Q_DECL_HIDDEN QelGradientFill::Private {
     explicit Private(QWidget& host) : panel(nullptr), embedding(host, panel) {}
 
     Reported Now(const QelGradientFill& q) const {

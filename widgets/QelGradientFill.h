@@ -6,6 +6,8 @@
 /// panel's own drawing; grabGradient() returns it.
 #pragma once
 
+#include "qel/widgets/Export.h"
+
 #include <QColor>
 #include <QImage>
 #include <QWidget>
@@ -33,7 +35,7 @@
 /// The properties are declared in the order in which a loader (a .ui file)
 /// applies them: colorFlipped before the two colours, so that the colours come
 /// back as they were saved, whatever the flag.
-class QelGradientFill : public QWidget {
+class QEL_WIDGETS_EXPORT QelGradientFill : public QWidget {
     Q_OBJECT
     /// Whether colorFirst and colorLast are the stored pair exchanged. Default
     /// false; setting it swaps what the two colours report (emitting both

@@ -57,7 +57,7 @@ bool EndsEditing(const QEvent& event) {
 
 // Also the filter that sees Return and the loss of focus before the line
 // edit does, so the text is fixed up by the time the line edit reports them.
-struct QelNumberEdit::Private : QObject {
+struct Q_DECL_HIDDEN QelNumberEdit::Private : QObject {
     explicit Private(QelNumberEdit& host);
     ~Private() override;
 

@@ -6,6 +6,8 @@
 /// field's notations, separators and range (QelNumberValidator holds the rule).
 #pragma once
 
+#include "qel/widgets/Export.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -48,7 +50,7 @@
 /// The properties are declared in the order in which a loader (a .ui file)
 /// applies them: the notation and the range before the text and the value
 /// they decide about.
-class QelNumberEdit : public QWidget {
+class QEL_WIDGETS_EXPORT QelNumberEdit : public QWidget {
     Q_OBJECT
     /// The notation of the text. Default Dynamic.
     Q_PROPERTY(

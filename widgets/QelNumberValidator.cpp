@@ -21,7 +21,7 @@ struct TRule {
 
 } // namespace
 
-struct QelNumberValidator::Private {
+struct Q_DECL_HIDDEN QelNumberValidator::Private {
     QelNumberEdit::InputFormat format = QelNumberEdit::Dynamic;
     QelNumberEdit::DecimalSeparator separator = QelNumberEdit::System;
     int decimals = 2;

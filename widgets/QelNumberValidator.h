@@ -14,6 +14,7 @@
 /// @endcode
 #pragma once
 
+#include "qel/widgets/Export.h"
 #include "widgets/QelNumberEdit.h"
 
 #include <QValidator>
@@ -39,7 +40,7 @@
 /// separator is that of locale() (QValidator::setLocale; by default the
 /// default QLocale when the validator was made). Any change of the rule emits
 /// changed().
-class QelNumberValidator : public QValidator {
+class QEL_WIDGETS_EXPORT QelNumberValidator : public QValidator {
     Q_OBJECT
 
   public:

@@ -4,6 +4,7 @@
 /// field.
 #pragma once
 
+#include "qel/components/Export.h"
 #include "toolkit/graphics/Canvas.h"
 #include "toolkit/graphics/Color.h"
 
@@ -74,9 +75,10 @@ constexpr std::array<const char*, 4> EnumNamesOf(TDecPSep) {
 /// are as the caller left them. fsNone, or a value outside TFrameStyle,
 /// leaves the canvas untouched. Colours are handed to the pen unchanged, so a
 /// system colour is resolved by the canvas.
-void DrawFrame(TCanvas& Canvas, TFrameStyle Style, int Left, int Top, int Right, int Bottom,
-               TColor HighlightColor, TColor LightColor, TColor ShadowColor, TColor DarkShadowColor,
-               TColor LineColor);
+QEL_COMPONENTS_EXPORT void DrawFrame(TCanvas& Canvas, TFrameStyle Style, int Left, int Top,
+                                     int Right, int Bottom, TColor HighlightColor,
+                                     TColor LightColor, TColor ShadowColor, TColor DarkShadowColor,
+                                     TColor LineColor);
 
 /// DrawFrame with every ring RingWidth pixels wide, for a picture drawn at a
 /// device pixel ratio: ring k of a frame becomes the RingWidth rings of its
@@ -84,13 +86,14 @@ void DrawFrame(TCanvas& Canvas, TFrameStyle Style, int Left, int Top, int Right,
 /// frame keeps its two rings of equal width. Where a thick ring's top-left and
 /// bottom-right colours meet (the top-right and bottom-left corners) they split
 /// on the diagonal. RingWidth 1 (or less) is DrawFrame, step for step.
-void DrawFrameRings(TCanvas& Canvas, TFrameStyle Style, int Left, int Top, int Right, int Bottom,
-                    TColor HighlightColor, TColor LightColor, TColor ShadowColor,
-                    TColor DarkShadowColor, TColor LineColor, int RingWidth);
+QEL_COMPONENTS_EXPORT void DrawFrameRings(TCanvas& Canvas, TFrameStyle Style, int Left, int Top,
+                                          int Right, int Bottom, TColor HighlightColor,
+                                          TColor LightColor, TColor ShadowColor,
+                                          TColor DarkShadowColor, TColor LineColor, int RingWidth);
 
 /// A closed rectangle outline through the four inclusive corners, with the
 /// canvas's current pen: every pixel of the border, corners included, and
 /// nothing inside. A 1 x 1 rectangle draws nothing.
-void DrawOutline(TCanvas& Canvas, int Left, int Top, int Right, int Bottom);
+QEL_COMPONENTS_EXPORT void DrawOutline(TCanvas& Canvas, int Left, int Top, int Right, int Bottom);
 
 } // namespace qel

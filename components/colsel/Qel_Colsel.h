@@ -5,6 +5,7 @@
 #pragma once
 
 #include "components/colsel/StandardColors.h"
+#include "qel/components/Export.h"
 #include "toolkit/controls/ComboBox.h"
 
 #include <array>
@@ -89,7 +90,7 @@ using TOnColorNameChangeEvent = std::function<void(TObject* Sender, std::string&
 /// against the colour, and opening the list from the swatch column of a
 /// marked, selected slot first lets the user redefine that slot's colour in the
 /// colour dialog.
-class TColSel : public TCustomComboBox {
+class QEL_COMPONENTS_EXPORT TColSel : public TCustomComboBox {
   public:
     /// The number of colour slots behind the list.
     static constexpr int SlotCount = 255;

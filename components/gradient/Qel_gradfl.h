@@ -11,6 +11,7 @@
 #pragma once
 
 #include "components/base/Qel_qelbase.h"
+#include "qel/components/Export.h"
 #include "toolkit/controls/GraphicControl.h"
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/Color.h"
@@ -95,7 +96,7 @@ constexpr std::array<const char*, 4> EnumNamesOf(TGridMode) {
 
 /// The plain colour of three channels, red + green * 256 + blue * 65536 with
 /// the high byte 0: `PackRGB(255, 128, 0)` is `0x000080FF`.
-TColor PackRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b);
+QEL_COMPONENTS_EXPORT TColor PackRGB(std::uint8_t r, std::uint8_t g, std::uint8_t b);
 
 /// The colours of a panel's frame, as DrawFrame takes them: the lit and the
 /// shaded edges of the two rings, and the outline of fsSimple. The defaults
@@ -179,7 +180,7 @@ struct TPanelFrameColors {
 /// panel also publishes the toolkit's Align, ParentShowHint, ShowHint and
 /// Visible, and the events OnClick, OnDblClick, OnMouseDown, OnMouseUp,
 /// OnMouseMove (raised by the toolkit on the user's mouse actions) and OnPaint.
-class TGradFill : public TGraphicControl {
+class QEL_COMPONENTS_EXPORT TGradFill : public TGraphicControl {
   public:
     /// A panel of 121 x 121 pixels showing 16 horizontal bands from clMaroon at
     /// the top towards clYellow, no grid (grid colour clNavy), no frame, not

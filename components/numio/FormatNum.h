@@ -3,6 +3,8 @@
 /// (FormatNum).
 #pragma once
 
+#include "qel/components/Export.h"
+
 #include <string>
 
 namespace qel {
@@ -31,6 +33,6 @@ namespace qel {
 /// | `FormatNum(2.5, 1, 0)` | `3` |
 /// | `FormatNum(1234, 12, -1)` | ` 1.234E+0003` |
 /// | `FormatNum(1234, 10, -2)` | ` 1.234E+03` |
-std::string FormatNum(long double value, int width, int decimals);
+QEL_COMPONENTS_EXPORT std::string FormatNum(long double value, int width, int decimals);
 
 } // namespace qel

@@ -22,6 +22,8 @@
 /// compare without regard to case.
 #pragma once
 
+#include "qel/components/Export.h"
+
 #include <cstdint>
 #include <string>
 
@@ -33,19 +35,19 @@ inline constexpr long double MaxNumValue = 1.7E308L;
 
 /// Binary: leading blanks (never the last character), then the digits "0" and
 /// "1" ("1012" gives 5 and stops at position 4).
-std::int32_t ScanBin(const std::string& text, int& pos);
+QEL_COMPONENTS_EXPORT std::int32_t ScanBin(const std::string& text, int& pos);
 /// Octal: leading blanks (never the last character), then the digits "0" to
 /// "7".
-std::int32_t ScanOct(const std::string& text, int& pos);
+QEL_COMPONENTS_EXPORT std::int32_t ScanOct(const std::string& text, int& pos);
 /// Hexadecimal: leading blanks (never the last character), then the digits "0"
 /// to "9" and "A" to "F" in either case. A "$" at position 1 itself is skipped,
 /// a "$" anywhere else stops the scan (" $1f" stops at position 2).
-std::int32_t ScanHex(const std::string& text, int& pos);
+QEL_COMPONENTS_EXPORT std::int32_t ScanHex(const std::string& text, int& pos);
 /// Signed decimal: an empty text gives 0 with pos unchanged; otherwise leading
 /// blanks (never the last character), one optional "-" or "+", then the digits
 /// "0" to "9" ("--5" gives 0 and stops at position 2; "-" gives 0 with pos
 /// just past the end).
-std::int32_t ScanInt(const std::string& text, int& pos);
+QEL_COMPONENTS_EXPORT std::int32_t ScanInt(const std::string& text, int& pos);
 
 /// ScanFloat's separator mode in which "." separates the decimals.
 inline constexpr int SepDot = 1;
@@ -65,6 +67,7 @@ inline constexpr int SepEither = 3;
 /// end with the value 0; a second separator or sign, an inner or trailing
 /// blank, or a letter other than the exponent's "E" stops the scan before the
 /// end ("1.5.5" stops at position 4, "1 " at 2).
-double ScanFloat(const std::string& text, bool expAllowed, int sepMode, int& pos);
+QEL_COMPONENTS_EXPORT double ScanFloat(const std::string& text, bool expAllowed, int sepMode,
+                                       int& pos);
 
 } // namespace qel

@@ -7,6 +7,8 @@
 /// EntryText writes a number as an entry that ConvertNumber reads back.
 #pragma once
 
+#include "qel/components/Export.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -39,7 +41,8 @@ constexpr std::array<const char*, 8> EnumNamesOf(TInFormat) {
 /// is no entry, "FFFFFFFF" is -1). Returns false with value untouched for an
 /// empty text and for a format outside TInFormat; otherwise value receives
 /// what was read.
-bool ConvertNumber(const std::string& text, TInFormat format, int sepMode, double& value);
+QEL_COMPONENTS_EXPORT bool ConvertNumber(const std::string& text, TInFormat format, int sepMode,
+                                         double& value);
 
 /// A text read as an entry that is still being typed.
 struct TEntryReading {
@@ -57,11 +60,12 @@ struct TEntryReading {
 /// Reads text under format as ConvertNumber does, telling in addition
 /// whether it writes a number out in full, for fields that keep an entry
 /// being typed apart from a finished one.
-TEntryReading ReadEntry(const std::string& text, TInFormat format, int sepMode);
+QEL_COMPONENTS_EXPORT TEntryReading ReadEntry(const std::string& text, TInFormat format,
+                                              int sepMode);
 
 /// The fixed-point form of value: FormatNum with `decimals` decimals, the
 /// comma standing for the point in SepComma.
-std::string FixPointText(double value, int decimals, int sepMode);
+QEL_COMPONENTS_EXPORT std::string FixPointText(double value, int decimals, int sepMode);
 
 /// Writes value as an entry of format with the separator of sepMode that
 /// ConvertNumber reads back as the value: in its shortest form or, where the
@@ -84,7 +88,7 @@ std::string FixPointText(double value, int decimals, int sepMode);
 /// outside the 32-bit range in an integer notation, beyond MaxNumValue, a
 /// fraction under a separator mode that accepts no separator, or a notation
 /// outside TInFormat.
-bool EntryText(long double value, TInFormat format, int sepMode, int fixPointDecimals,
-               std::string& text);
+QEL_COMPONENTS_EXPORT bool EntryText(long double value, TInFormat format, int sepMode,
+                                     int fixPointDecimals, std::string& text);
 
 } // namespace qel

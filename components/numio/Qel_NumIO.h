@@ -8,6 +8,7 @@
 #include "components/numio/FormatNum.h"
 #include "components/numio/NumberScanners.h"
 #include "components/numio/NumberText.h"
+#include "qel/components/Export.h"
 #include "toolkit/controls/Edit.h"
 
 #include <optional>
@@ -19,7 +20,7 @@ namespace qel {
 /// decimal separator (SystemDecimalSeparator: the comma when that is ",", else
 /// the point), dsDot SepDot, dsComma SepComma, dsBoth SepEither; a value
 /// outside TDecPSep no separator at all (0).
-int SeparatorModeOf(TDecPSep sep);
+QEL_COMPONENTS_EXPORT int SeparatorModeOf(TDecPSep sep);
 
 /// A one-line edit field that accepts only numbers: in its InputFormat, with
 /// its DecPlaceSep, and within RangeLow to RangeHigh.
@@ -66,16 +67,16 @@ int SeparatorModeOf(TDecPSep sep);
 /// | Beep | bool | false | stores it |
 /// | DecPlaceSep | TDecPSep | dsSystem | when it changes: forgets the last valid text, validates |
 /// | FixPointDecPlaces | int | 2 | clamps to 1..8 |
-/// | InputFormat | TInFormat | itDynamic | when it changes: forgets the last valid text, validates |
-/// | RangeHigh | double | 0 | swaps with RangeLow when below it; forgets, validates |
-/// | RangeLow | double | 0 | swaps with RangeHigh when above it; forgets, validates |
+/// | InputFormat | TInFormat | itDynamic | when it changes: forgets the last valid text, validates
+/// | | RangeHigh | double | 0 | swaps with RangeLow when below it; forgets, validates | | RangeLow
+/// | double | 0 | swaps with RangeHigh when above it; forgets, validates |
 ///
 /// The field also publishes the toolkit's TabStop, AutoSelect, Font,
 /// ParentFont, ReadOnly and Text, and the events OnChange, OnClick,
 /// OnDblClick, OnMouseDown, OnMouseMove and OnMouseUp. While a layout is read
 /// the range setters validate the text at once, and the stored Text comes
 /// after them, so it is validated against the stored range.
-class TNumIO : public TCustomEdit {
+class QEL_COMPONENTS_EXPORT TNumIO : public TCustomEdit {
   public:
     /// An empty field in itDynamic with dsSystem, 2 fixed-point decimals, no
     /// beep and the range 0 to 0 (in a form designer, -MaxNumValue to

@@ -5,6 +5,8 @@
 /// found". The search works on bytes, which equals characters for ASCII text.
 #pragma once
 
+#include "qel/components/Export.h"
+
 #include <string>
 
 namespace qel {
@@ -15,6 +17,7 @@ namespace qel {
 /// there are fewer than n occurrences, n <= 0, sub is empty or start lies past
 /// the end. `PosNth(".", "a.b.c", 1, 2, true)` is 4; `PosNth("aa", "aaa", 1,
 /// 2, false)` is 0, as occurrences do not overlap.
-int PosNth(const std::string& sub, const std::string& text, int start, int n, bool ignoreCase);
+QEL_COMPONENTS_EXPORT int PosNth(const std::string& sub, const std::string& text, int start, int n,
+                                 bool ignoreCase);
 
 } // namespace qel

@@ -38,6 +38,7 @@
 /// creates its forms; then a dark desktop gives dark forms with light text.
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/controls/Component.h"
 
 #include <exception>
@@ -54,7 +55,7 @@ class TForm;
 /// Thrown by code of the program's own (a conversion that cannot hold its
 /// result); the message defaults to "Range check error". Like any exception
 /// escaping a handler, it ends in the application's error report.
-class ERangeError : public std::runtime_error {
+class QEL_TOOLKIT_EXPORT ERangeError : public std::runtime_error {
   public:
     /// An error with the message "Range check error".
     ERangeError() : std::runtime_error("Range check error") {}
@@ -77,7 +78,7 @@ class ERangeError : public std::runtime_error {
 ///     application.Run();                     // until the main form closes
 /// }
 /// @endcode
-class TApplication : public TComponent {
+class QEL_TOOLKIT_EXPORT TApplication : public TComponent {
   public:
     /// Creates the application object and makes it the global Application.
     ///
@@ -188,10 +189,10 @@ class TApplication : public TComponent {
 
 /// The application object, set by TApplication's constructor and cleared by
 /// its destructor (null when none exists).
-extern TApplication* Application;
+extern QEL_TOOLKIT_EXPORT TApplication* Application;
 
 /// The text of an error report: the message with a full stop appended when it
 /// does not end in one ("Out of range" gives "Out of range.").
-std::string ErrorReportText(const std::string& message);
+QEL_TOOLKIT_EXPORT std::string ErrorReportText(const std::string& message);
 
 } // namespace qel

@@ -5,6 +5,7 @@
 /// or Enter while the button has the focus, raises OnClick.
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/controls/WinControl.h"
 #include "toolkit/graphics/Bitmap.h"
 
@@ -26,7 +27,7 @@ namespace qel {
 /// OnClick comes from the user's press only: a click released over the
 /// button, or Space or Enter while it has the focus. Calling Click raises it
 /// from code.
-class TBitBtn : public TWinControl {
+class QEL_TOOLKIT_EXPORT TBitBtn : public TWinControl {
   public:
     /// Creates a button owned by AOwner: 75 x 25, no caption, no glyph, TabStop on.
     explicit TBitBtn(TComponent* AOwner);

@@ -14,6 +14,7 @@
 /// text, else by the item's text.
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/controls/WinControl.h"
 #include "toolkit/graphics/Canvas.h"
 #include "toolkit/graphics/EnumSet.h"
@@ -59,7 +60,7 @@ class TCustomComboBox;
 ///
 /// Every change shows in the list at once. Items are UTF-8 texts; their order
 /// is the order of adding, or sorted when the combo box's Sorted is on.
-class TComboBoxItems {
+class QEL_TOOLKIT_EXPORT TComboBoxItems {
   public:
     /// The items of owner; made by the combo box itself.
     explicit TComboBoxItems(TCustomComboBox& owner) : owner_(owner) {}
@@ -110,7 +111,7 @@ class TComboBoxItems {
 ///     std::printf("%s\n", box->GetText().c_str());
 /// };
 /// @endcode
-class TCustomComboBox : public TWinControl {
+class QEL_TOOLKIT_EXPORT TCustomComboBox : public TWinControl {
   public:
     /// Creates an empty combo box owned by AOwner: style csDropDown, 145 x 21,
     /// colour clWindow, TabStop on, ItemHeight 16, DropDownCount 8, unsorted,
@@ -258,7 +259,7 @@ class TCustomComboBox : public TWinControl {
 };
 
 /// The plain drop-down list, as stored layouts name it.
-class TComboBox : public TCustomComboBox {
+class QEL_TOOLKIT_EXPORT TComboBox : public TCustomComboBox {
   public:
     using TCustomComboBox::TCustomComboBox;
     std::string ClassName() const override { return "TComboBox"; }

@@ -6,6 +6,7 @@
 /// form as owner, applies their properties, then calls Loaded on each.
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/controls/Object.h"
 #include "toolkit/graphics/EnumSet.h"
 
@@ -24,7 +25,7 @@ namespace qel {
 ///
 /// The message quotes the name: "\"1st\" is not a valid component name", "A
 /// component named Panel1 already exists".
-class EComponentError : public std::runtime_error {
+class QEL_TOOLKIT_EXPORT EComponentError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
@@ -55,7 +56,7 @@ using TComponentState = TEnumSet<TComponentStateFlag>;
 ///
 /// Names matter to stored layouts: the reader finds components, and the
 /// handlers their events are bound to, by name.
-class TComponent : public TPersistent {
+class QEL_TOOLKIT_EXPORT TComponent : public TPersistent {
   public:
     /// Creates a component owned by AOwner, or by its creator when AOwner is
     /// null.

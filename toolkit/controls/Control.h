@@ -24,6 +24,7 @@
 /// AccessibleDescriptionText say in which order they are looked for).
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/controls/Component.h"
 #include "toolkit/graphics/Color.h"
 #include "toolkit/graphics/EnumSet.h"
@@ -47,7 +48,7 @@ class TWinControl;
 ///
 /// Screen readers announce it as the control's value (a numeric field's
 /// number between its low and high limit).
-struct TAccessibleValue {
+struct QEL_TOOLKIT_EXPORT TAccessibleValue {
     double current = 0; ///< The value the control holds now.
     double minimum = 0; ///< The smallest value it accepts.
     double maximum = 0; ///< The largest value it accepts.
@@ -133,7 +134,7 @@ using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, i
 /// window repaints when the event loop next runs (TApplication::Run, or
 /// TApplication::ProcessMessages in a test). A subclass draws in
 /// TGraphicControl::Paint or through its native widget (TWinControl).
-class TControl : public TComponent {
+class QEL_TOOLKIT_EXPORT TControl : public TComponent {
   public:
     /// Creates a control owned by AOwner, with no parent yet.
     ///

@@ -8,6 +8,7 @@
 /// thread of the event loop.
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/controls/Component.h"
 #include "toolkit/graphics/Color.h"
 
@@ -23,7 +24,7 @@ namespace qel {
 /// if (dialog.Execute())
 ///     panel->SetColorFirst(dialog.GetColor());
 /// @endcode
-class TColorDialog : public TComponent {
+class QEL_TOOLKIT_EXPORT TColorDialog : public TComponent {
   public:
     /// Creates a dialog owned by AOwner, with Color clBlack; nothing shows
     /// until Execute.
@@ -62,18 +63,18 @@ class TColorDialog : public TComponent {
 ///
 /// A field that refuses input calls it. Without a Qt widget application it
 /// does nothing. type is handed to a beeper set with SetBeeper.
-void MessageBeep(unsigned type = 0);
+QEL_TOOLKIT_EXPORT void MessageBeep(unsigned type = 0);
 /// Replaces the beep of MessageBeep by beeper, which receives its type (tests
 /// count beeps this way); an empty function restores the real beep.
-void SetBeeper(std::function<void(unsigned type)> beeper);
+QEL_TOOLKIT_EXPORT void SetBeeper(std::function<void(unsigned type)> beeper);
 
 /// The user's decimal separator.
 ///
 /// TApplication::Initialize reads it once from the locale; it is '.' before
 /// that, and when the locale's separator is not a single ASCII character.
-char SystemDecimalSeparator();
+QEL_TOOLKIT_EXPORT char SystemDecimalSeparator();
 /// Overrides the decimal separator (tests, or a host that knows better) until
 /// the next TApplication::Initialize reads the locale's.
-void SetSystemDecimalSeparator(char separator);
+QEL_TOOLKIT_EXPORT void SetSystemDecimalSeparator(char separator);
 
 } // namespace qel

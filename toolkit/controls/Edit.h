@@ -9,6 +9,7 @@
 /// so that a field can type something else for a key.
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/controls/WinControl.h"
 
 #include <string>
@@ -35,7 +36,7 @@ namespace qel {
 ///     }
 /// };
 /// @endcode
-class TCustomEdit : public TWinControl {
+class QEL_TOOLKIT_EXPORT TCustomEdit : public TWinControl {
   public:
     /// Creates an empty, editable field owned by AOwner, 121 x 21, with colour
     /// clWindow, TabStop on, AutoSelect on and no length limit.
@@ -126,7 +127,7 @@ class TCustomEdit : public TWinControl {
 };
 
 /// The plain one-line text field, as stored layouts name it.
-class TEdit : public TCustomEdit {
+class QEL_TOOLKIT_EXPORT TEdit : public TCustomEdit {
   public:
     using TCustomEdit::TCustomEdit;
     std::string ClassName() const override { return "TEdit"; }

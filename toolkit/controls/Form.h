@@ -13,6 +13,7 @@
 /// Application->Run.
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/controls/WinControl.h"
 
 #include <array>
@@ -66,7 +67,7 @@ constexpr std::array<const char*, 6> EnumNamesOf(TFormBorderStyle) {
 /// A form read from a layout registers its handlers in its constructor
 /// (TComponent::RegisterMethod) and is made with CreateForm<TMyForm>(layout);
 /// the layout names them in its On... lines.
-class TForm : public TWinControl {
+class QEL_TOOLKIT_EXPORT TForm : public TWinControl {
   public:
     /// Creates a hidden form owned by AOwner (normally the application object).
     ///

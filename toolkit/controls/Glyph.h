@@ -10,6 +10,7 @@
 /// left out.
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/graphics/Bitmap.h"
 #include "toolkit/graphics/Color.h"
 
@@ -23,7 +24,7 @@ namespace qel {
 ///
 /// The message begins "Invalid glyph: " and gives the reason, with the
 /// offending pixel's position where there is one.
-class EInvalidGraphic : public std::runtime_error {
+class QEL_TOOLKIT_EXPORT EInvalidGraphic : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
@@ -38,16 +39,16 @@ class EInvalidGraphic : public std::runtime_error {
 /// DecodeGlyph(EncodeGlyph(art), glyph);   // art of the 16 colours: glyph equals it
 /// button->SetGlyph(glyph);
 /// @endcode
-void DecodeGlyph(const std::vector<std::uint8_t>& bmpBytes, TBitmap& glyph);
+QEL_TOOLKIT_EXPORT void DecodeGlyph(const std::vector<std::uint8_t>& bmpBytes, TBitmap& glyph);
 /// The bytes of an uncompressed 4-bit BMP file holding glyph, with the classic
 /// 16-colour palette.
 ///
 /// Throws EInvalidGraphic for an empty bitmap and for a pixel that is none of
 /// the 16 colours (the message names its colour and position).
-std::vector<std::uint8_t> EncodeGlyph(const TBitmap& glyph);
+QEL_TOOLKIT_EXPORT std::vector<std::uint8_t> EncodeGlyph(const TBitmap& glyph);
 
 /// The colour a button leaves out of its glyph: the bottom-left pixel's
 /// (clNone for an empty bitmap).
-TColor GlyphTransparentColor(const TBitmap& glyph);
+QEL_TOOLKIT_EXPORT TColor GlyphTransparentColor(const TBitmap& glyph);
 
 } // namespace qel

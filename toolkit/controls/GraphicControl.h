@@ -9,6 +9,7 @@
 /// controls) through them.
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/controls/Control.h"
 #include "toolkit/graphics/Canvas.h"
 
@@ -37,7 +38,7 @@ namespace qel {
 /// from its parent's window, which hands each event to the topmost visible,
 /// enabled graphic child under the pointer. Screen readers see it as a child
 /// of that window, read by AccessibleNameText.
-class TGraphicControl : public TControl {
+class QEL_TOOLKIT_EXPORT TGraphicControl : public TControl {
   public:
     /// Creates a graphic control owned by AOwner; not opaque, 0 x 0, no parent.
     explicit TGraphicControl(TComponent* AOwner);

@@ -14,6 +14,7 @@
 /// moves the focus to FocusControl ("&&" stands for one "&").
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/controls/GraphicControl.h"
 
 #include <array>
@@ -46,7 +47,7 @@ constexpr std::array<const char*, 3> EnumNamesOf(TAlignment) {
 /// @endcode
 ///
 /// A label never takes the focus; screen readers read it as static text.
-class TLabel : public TGraphicControl {
+class QEL_TOOLKIT_EXPORT TLabel : public TGraphicControl {
   public:
     /// Creates an empty label owned by AOwner: 65 x 17 until its caption sizes
     /// it, opaque, left-justified, AutoSize and ShowAccelChar on.

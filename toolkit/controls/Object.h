@@ -6,6 +6,8 @@
 /// name. TPersistent adds copying one object's published state into another.
 #pragma once
 
+#include "qel/toolkit/Export.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -16,7 +18,7 @@ namespace qel {
 ///
 /// Objects are destroyed through a TObject* as well, so the destructor is
 /// virtual.
-class TObject {
+class QEL_TOOLKIT_EXPORT TObject {
   public:
     /// Destroys the object through any base pointer.
     virtual ~TObject() = default;
@@ -40,7 +42,7 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 ///
 /// The message reads "Cannot assign a <source class> to a <destination class>"
 /// ("nil" standing for a null object).
-class EConvertError : public std::runtime_error {
+class QEL_TOOLKIT_EXPORT EConvertError : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
@@ -50,7 +52,7 @@ class EConvertError : public std::runtime_error {
 /// A class that can take another's state overrides Assign; a class that knows
 /// how to copy itself into others overrides AssignTo. Assign falls back on the
 /// source's AssignTo, so either side of a pair can implement the copy.
-class TPersistent : public TObject {
+class QEL_TOOLKIT_EXPORT TPersistent : public TObject {
   public:
     std::string ClassName() const override { return "TPersistent"; }
     /// Copies Source's state into this object.

@@ -29,6 +29,8 @@
 /// This header names Qt's QWidget only by declaration; it needs no Qt header.
 #pragma once
 
+#include "qel/toolkit/Export.h"
+
 #include <functional>
 #include <memory>
 #include <utility>
@@ -47,7 +49,7 @@ class TControl;
 /// name, style, palette, fonts) and is destroyed with the QApplication. A
 /// program that made its own TApplication keeps it. Throws std::logic_error
 /// when no QApplication exists.
-void AttachToolkitToQtApplication();
+QEL_TOOLKIT_EXPORT void AttachToolkitToQtApplication();
 
 /// One toolkit control shown inside a QWidget, filling it.
 ///
@@ -75,7 +77,7 @@ void AttachToolkitToQtApplication();
 /// before the host's children go; a control destroyed before the embedding is
 /// no longer resized, and GetControl() and GetWidget() then throw
 /// std::logic_error, as GetHost() does once the host has gone.
-class TQtEmbedding {
+class QEL_TOOLKIT_EXPORT TQtEmbedding {
   public:
     /// Places control inside host at once, sized to host's rectangle, and
     /// shows it there.
@@ -112,12 +114,12 @@ class TQtEmbedding {
 /// DestroyHostedControl meanwhile waits for the event loop, so that the calls
 /// of the toolkit that led to the report return into a control that still
 /// exists.
-void ReportToQtProgram(const std::function<void()>& report);
+QEL_TOOLKIT_EXPORT void ReportToQtProgram(const std::function<void()>& report);
 
 /// Destroys a control that a Qt widget held: at once outside any report
 /// (ReportToQtProgram), else once the event loop runs again (or, at the
 /// latest, as the QApplication goes).
-void DestroyHostedControl(std::unique_ptr<TComponent> control);
+QEL_TOOLKIT_EXPORT void DestroyHostedControl(std::unique_ptr<TComponent> control);
 
 /// A control that a Qt widget makes for itself and shows filling itself.
 ///

@@ -6,6 +6,7 @@
 /// first, then OnClick is raised.
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/controls/WinControl.h"
 
 #include <string>
@@ -29,7 +30,7 @@ namespace qel {
 ///
 /// The arrow keys move the check among the items, and each such move raises
 /// OnClick as a click does.
-class TRadioGroup : public TWinControl {
+class QEL_TOOLKIT_EXPORT TRadioGroup : public TWinControl {
   public:
     /// Creates an empty group owned by AOwner: 185 x 105, no caption, one
     /// column, nothing checked, TabStop on.

@@ -8,6 +8,7 @@
 /// change of Down.
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/controls/GraphicControl.h"
 #include "toolkit/graphics/Bitmap.h"
 
@@ -29,7 +30,7 @@ namespace qel {
 /// It takes clicks of the mouse only: it has no window of its own, so neither
 /// Tab nor keys reach it. Screen readers read it as a button, with its checked
 /// state when it latches.
-class TSpeedButton : public TGraphicControl {
+class QEL_TOOLKIT_EXPORT TSpeedButton : public TGraphicControl {
   public:
     /// Creates an up, unlatched button owned by AOwner: 23 x 22, no glyph,
     /// no caption, GroupIndex 0, not flat.

@@ -10,6 +10,7 @@
 /// the back buffer, which is then shown. Windowed children lie above.
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/controls/Control.h"
 #include "toolkit/graphics/Bitmap.h"
 
@@ -40,7 +41,7 @@ struct TWidgetImpl;
 ///
 /// Creating one needs the Qt application object: call
 /// TApplication::Initialize first.
-class TWinControl : public TControl {
+class QEL_TOOLKIT_EXPORT TWinControl : public TControl {
   public:
     /// Creates a windowed control owned by AOwner, with no parent yet.
     ///

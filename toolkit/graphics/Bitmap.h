@@ -21,6 +21,7 @@
 /// BorrowPixels), so that a picture lands in place without a copy.
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/graphics/Canvas.h"
 
 #include <cstdint>
@@ -34,7 +35,7 @@ namespace qel {
 /// The error of a bitmap size that cannot be held: more than TBitmap::MaxPixels
 /// pixels, or more memory than the system gives. Its message names the size
 /// ("Cannot create a bitmap of 20000 x 20000 pixels: too large").
-class EOutOfResources : public std::runtime_error {
+class QEL_TOOLKIT_EXPORT EOutOfResources : public std::runtime_error {
   public:
     /// An error with the given message.
     using std::runtime_error::runtime_error;
@@ -65,7 +66,7 @@ enum class TImageFormat : std::uint8_t {
 /// canvas.Polygon(std::array{Point(8, 24), Point(32, 4), Point(56, 24)});
 /// bitmap.SaveToFile("picture.png");
 /// @endcode
-class TBitmap {
+class QEL_TOOLKIT_EXPORT TBitmap {
   public:
     /// An empty bitmap (0 x 0, ratio 1) whose canvas draws nothing until it has a size.
     TBitmap();

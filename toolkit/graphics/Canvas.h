@@ -40,6 +40,7 @@
 /// of the above changes a pixel.
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/graphics/Color.h"
 #include "toolkit/graphics/GraphicsObjects.h"
 #include "toolkit/graphics/Types.h"
@@ -58,7 +59,7 @@ class TBitmap;
 /// Bits[y * Stride + x], a 32-bit value 0xFFRRGGBB (the layout of a
 /// QImage::Format_RGB32). DevicePixelRatio device pixels make one logical pixel
 /// along each axis; it must be positive and finite.
-struct TPixelSurface {
+struct QEL_TOOLKIT_EXPORT TPixelSurface {
     std::uint32_t* Bits = nullptr; ///< The first pixel of the top row; null for no memory.
     int Width = 0;                 ///< Pixels in a row.
     int Height = 0;                ///< Rows.
@@ -88,7 +89,7 @@ struct TPixelSurface {
 /// canvas.Ellipse(60, 10, 90, 40);    // navy outline, yellow inside
 /// TColor c = canvas.GetPixel(20, 20); // clYellow (0x00FFFF)
 /// @endcode
-class TCanvas {
+class QEL_TOOLKIT_EXPORT TCanvas {
   public:
     /// A canvas without a surface (it draws nothing) with a black solid pen of
     /// width 1 in pmCopy mode, a white solid brush and the default font in black,

@@ -19,6 +19,8 @@
 /// with its defaults reads under either.
 #pragma once
 
+#include "qel/toolkit/Export.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -136,23 +138,23 @@ constexpr bool IsSystemColor(TColor c) {
 /// ColorToRGB(clYellow);  // 0x00FFFF, unchanged
 /// ColorToRGB(clBtnFace); // 0xC0C0C0 in the classic scheme
 /// @endcode
-TColor ColorToRGB(TColor color);
+QEL_TOOLKIT_EXPORT TColor ColorToRGB(TColor color);
 
 /// The toolkit's identifier of a colour constant ("clYellow", "clBtnFace",
 /// "clNone"), else "$" and the value in eight upper-case hexadecimal digits
 /// ("$00123456", "$8000001E"). This is how a stored layout writes a colour, and
 /// IdentToColor reads the identifiers back.
-std::string ColorToString(TColor color);
+QEL_TOOLKIT_EXPORT std::string ColorToString(TColor color);
 
 /// A name a listener understands, for screen readers: "Yellow", "Button face",
 /// "No colour"; a colour that is no constant of the toolkit reads as its current
 /// RGB value in the web's notation, red first ("#FF8000"), system colours
 /// resolved.
-std::string ColorToReadableName(TColor color);
+QEL_TOOLKIT_EXPORT std::string ColorToReadableName(TColor color);
 
 /// The constant named by an identifier ("clYellow", in any letter case), if
 /// there is one. Accepts every name that ColorToString gives, so the two round-trip.
-std::optional<TColor> IdentToColor(std::string_view ident);
+QEL_TOOLKIT_EXPORT std::optional<TColor> IdentToColor(std::string_view ident);
 
 /// Where system colours come from: the plain colour (0x00BBGGRR) of a system
 /// colour index. The index is a colour's low byte, so a resolver is asked for
@@ -164,6 +166,6 @@ using TSystemColorResolver = std::function<TColor(int index)>;
 /// bits of what the resolver returns are used. TApplication installs one when
 /// it follows the desktop's palette; an application normally has no reason to
 /// call this itself. Not thread-safe: install before drawing starts.
-void SetSystemColorResolver(TSystemColorResolver resolver);
+QEL_TOOLKIT_EXPORT void SetSystemColorResolver(TSystemColorResolver resolver);
 
 } // namespace qel

@@ -4,6 +4,7 @@
 /// Colours are stored as given; the canvas resolves system colours when it draws.
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/graphics/Color.h"
 #include "toolkit/graphics/EnumSet.h"
 
@@ -77,7 +78,7 @@ using TFontStyles = TEnumSet<TFontStyle>;
 
 /// What lines and outlines are drawn with: colour, width, style and raster
 /// operation. A new pen is black, 1 pixel wide, psSolid, pmCopy.
-class TPen {
+class QEL_TOOLKIT_EXPORT TPen {
   public:
     /// The colour of lines and outlines; default clBlack. System colours are
     /// resolved when a primitive starts, so a pen of clBtnShadow follows the palette.
@@ -113,7 +114,7 @@ class TPen {
 
 /// What interiors are filled with: FillRect, the inside of Rectangle, Ellipse
 /// and Polygon, and the background of text. A new brush is white and solid.
-class TBrush {
+class QEL_TOOLKIT_EXPORT TBrush {
   public:
     /// The fill colour; default clWhite. System colours are resolved when a
     /// primitive starts. The brush always replaces pixels (the pen's mode does not
@@ -143,7 +144,7 @@ class TBrush {
 /// that is installed), height -11, colour clWindowText, no styles; TCanvas sets
 /// its own font's colour to clBlack. Every setter calls OnChange, even when the
 /// value does not change.
-class TFont {
+class QEL_TOOLKIT_EXPORT TFont {
   public:
     static constexpr const char* DefaultName = "MS Sans Serif"; ///< The face of a new font.
     static constexpr int DefaultHeight = -11; ///< The height of a new font: an 11-pixel em.

@@ -4,6 +4,8 @@
 /// in 32 bits.
 #pragma once
 
+#include "qel/toolkit/Export.h"
+
 namespace qel {
 
 /// a * b / c, rounded to the nearest integer with halves away from zero.
@@ -18,6 +20,6 @@ namespace qel {
 /// MulDiv(-255, 1, 2);    // -128
 /// MulDiv(1 << 30, 4, 2); // -1: 2^31 does not fit
 /// @endcode
-int MulDiv(int a, int b, int c);
+QEL_TOOLKIT_EXPORT int MulDiv(int a, int b, int c);
 
 } // namespace qel

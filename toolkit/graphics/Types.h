@@ -3,11 +3,13 @@
 /// A rectangle covers columns Left..Right-1 and rows Top..Bottom-1.
 #pragma once
 
+#include "qel/toolkit/Export.h"
+
 namespace qel {
 
 /// A pixel position: x to the right, y downwards, (0, 0) at the top-left corner
 /// of whatever it is measured on (a canvas, a control, a form's client area).
-struct TPoint {
+struct QEL_TOOLKIT_EXPORT TPoint {
     int x = 0; ///< Column, growing to the right.
     int y = 0; ///< Row, growing downwards.
     /// Equal when both coordinates are equal.
@@ -21,7 +23,7 @@ struct TPoint {
 /// Nothing keeps the edges ordered; a rectangle with Right <= Left or
 /// Bottom <= Top is empty. TCanvas::FillRect fills nothing for it, while
 /// TCanvas::Rectangle and TCanvas::Ellipse sort the corners they are given.
-struct TRect {
+struct QEL_TOOLKIT_EXPORT TRect {
     int Left = 0;   ///< First column inside.
     int Top = 0;    ///< First row inside.
     int Right = 0;  ///< First column past the right edge.

@@ -6,6 +6,8 @@
 /// writer, which has no line, carry line 0 and a plain message.
 #pragma once
 
+#include "qel/toolkit/Export.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -13,7 +15,7 @@ namespace qel {
 
 /// A layout that cannot be read (ReadLayout, CreateForm) or written
 /// (WriteLayout): what() is "layout line N: detail", or "layout: detail" for line 0.
-class ELayoutError : public std::runtime_error {
+class QEL_TOOLKIT_EXPORT ELayoutError : public std::runtime_error {
   public:
     /// An error at line (counted from 1; 0 for none) with detail, the message
     /// without its line prefix.

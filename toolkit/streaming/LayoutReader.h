@@ -23,6 +23,7 @@
 /// the text: "layout line 9: more than 10000 items in Items".
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/controls/Component.h"
 #include "toolkit/streaming/LayoutError.h"
 #include "toolkit/streaming/LayoutLimits.h"
@@ -63,6 +64,6 @@ namespace qel {
 /// root's Name is restored, but properties already applied to the root itself
 /// keep their new values; a caller that keeps the root after a failure resets
 /// what it relies on (CreateForm discards the form instead).
-void ReadLayout(TComponent& root, std::string_view text);
+QEL_TOOLKIT_EXPORT void ReadLayout(TComponent& root, std::string_view text);
 
 } // namespace qel

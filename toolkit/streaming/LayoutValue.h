@@ -3,6 +3,8 @@
 /// currency of the layout's parser, its writer and the property registry.
 #pragma once
 
+#include "qel/toolkit/Export.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -16,7 +18,7 @@ namespace qel {
 /// (TPropertyInfo::Apply) checks the kind and refuses one that does not suit it.
 /// Build values with the named constructors (TLayoutValue::Int(5),
 /// TLayoutValue::Ident("clRed")), which set the kind and leave the other fields empty.
-struct TLayoutValue {
+struct QEL_TOOLKIT_EXPORT TLayoutValue {
     /// The kind of a value, which says which field holds it.
     enum class Kind : std::uint8_t {
         Integer,    ///< A whole number, held in integer (12, -3, $1F, 0x1F).

@@ -10,6 +10,7 @@
 /// syntax cannot hold (a non-finite number), raises ELayoutError.
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/controls/Component.h"
 #include "toolkit/streaming/LayoutError.h"
 
@@ -32,6 +33,6 @@ namespace qel {
 /// form.SetCaption("Renamed");
 /// std::string text = WriteLayout(form); // the layout with the new Caption
 /// @endcode
-std::string WriteLayout(const TComponent& root);
+QEL_TOOLKIT_EXPORT std::string WriteLayout(const TComponent& root);
 
 } // namespace qel

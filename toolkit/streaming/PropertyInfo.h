@@ -6,6 +6,7 @@
 /// their properties is PropertyRegistry.h.
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/controls/Component.h"
 #include "toolkit/streaming/LayoutValue.h"
 
@@ -21,7 +22,7 @@ namespace qel {
 /// "Boolean", "TColor", "enumeration", "event", ...), an enumeration's
 /// identifiers by ordinal, and for an integer the range its setter keeps values
 /// in, where one is declared.
-struct TPropertyType {
+struct QEL_TOOLKIT_EXPORT TPropertyType {
     /// The values an integer property keeps, min and max included.
     struct TRange {
         std::int64_t min = 0; ///< The smallest value kept.
@@ -40,7 +41,7 @@ struct TPropertyType {
 /// A value that does not suit its property; the message says why, naming the
 /// property first ("NrColors: expected an integer, got 'clRed'"). The layout
 /// reader turns it into an ELayoutError naming the line.
-class EPropertyError : public std::runtime_error {
+class QEL_TOOLKIT_EXPORT EPropertyError : public std::runtime_error {
   public:
     /// An error with the given message.
     using std::runtime_error::runtime_error;
@@ -54,7 +55,7 @@ class EPropertyError : public std::runtime_error {
 /// this class and is added with TClassBuilder::Custom. The target passed in must
 /// be an instance of the class the property was registered for: the builder's
 /// properties cast to it unchecked.
-class TPropertyInfo {
+class QEL_TOOLKIT_EXPORT TPropertyInfo {
   public:
     /// A property of the given name (as a layout writes it: "Left", "Font.Color")
     /// and type.

@@ -5,6 +5,7 @@
 /// installed beside it; a TClassBuilder::Custom property may use them too.
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/controls/Component.h"
 #include "toolkit/graphics/Color.h"
 #include "toolkit/graphics/GraphicsObjects.h"
@@ -35,20 +36,21 @@ namespace detail {
 
 /// An Integer value that fits in 32 bits; another kind, or a number beyond the
 /// 32-bit range, is refused.
-std::int32_t ToInt32(const TLayoutValue& v, const std::string& property);
+QEL_TOOLKIT_EXPORT std::int32_t ToInt32(const TLayoutValue& v, const std::string& property);
 /// An integer within min..max; another is refused with the range named.
-std::int32_t ToInt32In(const TLayoutValue& v, const std::string& property, std::int32_t min,
-                       std::int32_t max);
+QEL_TOOLKIT_EXPORT std::int32_t ToInt32In(const TLayoutValue& v, const std::string& property,
+                                          std::int32_t min, std::int32_t max);
 /// The identifier True or False, in exactly that letter case.
-bool ToBool(const TLayoutValue& v, const std::string& property);
+QEL_TOOLKIT_EXPORT bool ToBool(const TLayoutValue& v, const std::string& property);
 /// A colour constant's identifier (IdentToColor, any letter case) or an integer
 /// from -2147483648 to 4294967295, whose low 32 bits are the colour
 /// ($80000005 and -2147483643 are the same system colour).
-TColor ToColor(const TLayoutValue& v, const std::string& property);
+QEL_TOOLKIT_EXPORT TColor ToColor(const TLayoutValue& v, const std::string& property);
 /// A Float or an Integer value, as extended precision.
-long double ToReal(const TLayoutValue& v, const std::string& property);
+QEL_TOOLKIT_EXPORT long double ToReal(const TLayoutValue& v, const std::string& property);
 /// Throws EPropertyError saying that v is out of range for property.
-[[noreturn]] void ThrowOutOfRange(const TLayoutValue& v, const std::string& property);
+[[noreturn]] QEL_TOOLKIT_EXPORT void ThrowOutOfRange(const TLayoutValue& v,
+                                                     const std::string& property);
 /// A real value that F can hold; a finite value beyond F's range is refused.
 template <class F> F ToFloat(const TLayoutValue& v, const std::string& property) {
     const long double real = ToReal(v, property);
@@ -58,27 +60,29 @@ template <class F> F ToFloat(const TLayoutValue& v, const std::string& property)
     return static_cast<F>(real);
 }
 /// A String value's text.
-std::string ToString(const TLayoutValue& v, const std::string& property);
+QEL_TOOLKIT_EXPORT std::string ToString(const TLayoutValue& v, const std::string& property);
 /// A StringList value's strings.
-std::vector<std::string> ToStringList(const TLayoutValue& v, const std::string& property);
+QEL_TOOLKIT_EXPORT std::vector<std::string> ToStringList(const TLayoutValue& v,
+                                                         const std::string& property);
 /// The ordinal of an identifier among names (exact letter case), or an Integer
 /// from names.size() to 255, the form the writer gives an ordinal without a name.
-int ToEnumOrdinal(const TLayoutValue& v, const std::vector<std::string>& names,
-                  const std::string& property);
+QEL_TOOLKIT_EXPORT int ToEnumOrdinal(const TLayoutValue& v, const std::vector<std::string>& names,
+                                     const std::string& property);
 /// A Set of font style names (fsBold, fsItalic, fsUnderline, fsStrikeOut).
-TFontStyles ToFontStyles(const TLayoutValue& v, const std::string& property);
+QEL_TOOLKIT_EXPORT TFontStyles ToFontStyles(const TLayoutValue& v, const std::string& property);
 /// A colour as the writer writes it: the constant's identifier (clYellow), else
 /// eight hexadecimal digits ($00123456).
-TLayoutValue FromColor(TColor c);
+QEL_TOOLKIT_EXPORT TLayoutValue FromColor(TColor c);
 /// Font styles as a Set of their names, in ordinal order.
-TLayoutValue FromFontStyles(TFontStyles s);
+QEL_TOOLKIT_EXPORT TLayoutValue FromFontStyles(TFontStyles s);
 /// The identifier True or False.
-TLayoutValue FromBool(bool b);
+QEL_TOOLKIT_EXPORT TLayoutValue FromBool(bool b);
 /// A Binary value's bytes.
-std::vector<std::uint8_t> ToBytes(const TLayoutValue& v, const std::string& property);
+QEL_TOOLKIT_EXPORT std::vector<std::uint8_t> ToBytes(const TLayoutValue& v,
+                                                     const std::string& property);
 /// The decimal text of a number read as extended precision; a leading '+' is
 /// allowed. Throws EPropertyError unless the whole text is a number in range.
-long double ParseReal(std::string_view text);
+QEL_TOOLKIT_EXPORT long double ParseReal(std::string_view text);
 
 /// A floating-point value as the nearest extended value of its shortest
 /// decimal form, so that a double holding 1.7E308 is written as 1.7E308.
@@ -93,7 +97,8 @@ template <class F> TLayoutValue FromFloat(F v) {
 }
 /// The handler named by an identifier value, registered on root
 /// (TComponent::RegisterMethod); refused when root is null or has none of that name.
-const std::any& FindHandler(const TLayoutValue& v, TComponent* root, const std::string& property);
+QEL_TOOLKIT_EXPORT const std::any& FindHandler(const TLayoutValue& v, TComponent* root,
+                                               const std::string& property);
 
 /// A property of class C holding a value of type T, read and written through a
 /// getter and a setter: the kind behind every value property of TClassBuilder.
@@ -188,7 +193,8 @@ template <class C, class E> class TEventProperty final : public TPropertyInfo {
 
 /// The component of root named by an identifier value; refused when root is null
 /// or owns none of that name.
-TComponent& FindReferenced(const TLayoutValue& v, TComponent* root, const std::string& property);
+QEL_TOOLKIT_EXPORT TComponent& FindReferenced(const TLayoutValue& v, TComponent* root,
+                                              const std::string& property);
 
 /// A property of class C that refers to another component of class T in the
 /// same layout, stored as that component's name.

@@ -31,6 +31,7 @@
 /// kinds the builder makes and their value conversions in PropertyKinds.h.
 #pragma once
 
+#include "qel/toolkit/Export.h"
 #include "toolkit/controls/Component.h"
 #include "toolkit/controls/Control.h"
 #include "toolkit/graphics/Color.h"
@@ -54,7 +55,7 @@ namespace qel {
 /// A registered class: its name, its parent class, how to create an instance,
 /// and its published properties. Made by TClassBuilder::Register and found
 /// through TClassRegistry.
-class TClassInfo {
+class QEL_TOOLKIT_EXPORT TClassInfo {
   public:
     /// Makes a new instance owned by owner (which destroys it).
     using TFactory = std::function<TComponent*(TComponent* owner)>;
@@ -98,7 +99,7 @@ class TClassInfo {
 /// The program's table of registered classes, by name. The toolkit's own
 /// classes (TForm, TLabel, TBitBtn, ...) are in it from the first lookup on.
 /// Registration is not thread-safe; it happens in static initialisers or at start-up.
-class TClassRegistry {
+class QEL_TOOLKIT_EXPORT TClassRegistry {
   public:
     /// Adds a class. A class name may be registered once; a second registration
     /// is a programming error (std::logic_error).

@@ -43,7 +43,7 @@ struct TRow {
 void PrintPropertyList(std::ostream& out) {
     const TGradFill fill(nullptr);
     std::vector<TRow> rows = {{"NAME", "TYPE", "DEFAULT", "VALUES"}};
-    for (const char* name : SettableNames()) {
+    for (const std::string name : SettableNames()) {
         const TPropertyInfo& property = SettableProperty(name);
         rows.push_back({name, property.GetType().name, FormatValue(property.Read(fill)),
                         AllowedValues(property.GetType())});
