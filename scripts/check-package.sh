@@ -145,7 +145,7 @@ targets=$(cmake --build "$vendor/build" --target help | sed -n 's/^\([^ :]*\): .
           grep -Ev '^(all|clean|help|edit_cache|rebuild_cache|build.ninja|.*\.(o|i|s|a|so[.0-9]*))$' |
           grep -v / | grep -Ev '^cmake_object_order_|_autogen(_timestamp_deps)?$' | sort -u)
 echo "Targets of a project that vendors the package:" $targets
-unexpected=$(grep -Ev '^(vendoring-example|toolkit|components|widgets|graphics|raster|controls|streaming|base|gradient|colsel|numio_routines|numio|component_classes|widget_classes|component_registration|.*_public_headers|.*_internals)$' <<<"$targets" || true)
+unexpected=$(grep -Ev '^(vendoring-example|toolkit|components|widgets|graphics|qt_color|raster|controls|streaming|base|gradient|colsel|numio_routines|numio|component_classes|widget_classes|component_registration|.*_public_headers|.*_internals)$' <<<"$targets" || true)
 if [ -n "$unexpected" ]; then
   echo "Vendoring the package brings more than its libraries:" $unexpected >&2
   exit 1
