@@ -5,11 +5,9 @@
 // reader's limit (LayoutReader.h). Runs under Qt's offscreen platform, with
 // no event loop between reading and destroying.
 //
-// Our own work grows linearly with N. The combo-based kinds still grow
-// faster, as plain QComboBoxes do when made and destroyed the same way: a
-// QComboBox makes its popup's view (a dozen widgets) when it becomes editable
-// or gets a font, and without an event loop Qt's upkeep of every widget's
-// pending events, and of every view's layout timer, grows with their total.
+// Every kind grows about linearly with N. What remains above it is Qt's: a
+// new widget posts itself a polish request, and destroying a widget whose
+// request is still pending searches all of the thread's posted events.
 #include "components/ComponentClasses.h"
 #include "toolkit/controls/Form.h"
 #include "toolkit/streaming/LayoutReader.h"

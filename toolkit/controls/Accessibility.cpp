@@ -222,7 +222,7 @@ class TAccessibleHost final : public QAccessibleWidget {
 // A combo box a Qt program hosts in a widget of its own, not a toolkit form.
 bool IsHostedCombo(const QWidget* widget) {
     return qobject_cast<const QComboBox*>(widget) && widget->parentWidget() &&
-           !ControlOfWidget(widget->parentWidget());
+           !ControlWithWidget(widget->parentWidget());
 }
 
 bool TakesToolkitInterface(const QWidget* widget) {
@@ -237,7 +237,7 @@ bool IsToolkitInterface(const QAccessibleInterface* iface) {
 
 QAccessibleInterface* ToolkitInterfaces(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
-    TWinControl* control = widget ? ControlOfWidget(widget) : nullptr;
+    TWinControl* control = widget ? ControlWithWidget(widget) : nullptr;
     if (!control || WidgetOf(*control) != widget || !TakesToolkitInterface(widget))
         return nullptr;
     if (auto* line = qobject_cast<QLineEdit*>(widget))

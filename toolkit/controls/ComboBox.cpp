@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -138,18 +139,54 @@ struct TComboBoxPainter {
 
 namespace {
 
+// QComboBox builds its popup list (a dozen widgets, each with events posted
+// to it and a layout timer) as soon as it is made editable, given a font or a
+// delegate. Qt's upkeep of posted events and timers grows with their total,
+// so a form of many combo boxes that is read and destroyed without showing
+// them would take quadratic time: the list, and with it the line edit of the
+// editable styles, waits until the combo box is shown, opened or measured.
 class TComboWidget final : public QComboBox {
   public:
     TCustomComboBox* box = nullptr; // null once the control is being destroyed
     bool ownerDrawn = false;
 
+    // Makes the field editable or pick-only; kept for BuildList until then.
+    void SetEditable(bool value) {
+        editable_ = value;
+        if (listBuilt_)
+            MakeEditable(value);
+    }
+    bool ListVisible() const { return listBuilt_ && view()->isVisible(); }
+
     void showPopup() override {
+        BuildList();
         if (TCustomComboBox* b = box)
             Dispatch([b] { b->DropDown(); });
         QComboBox::showPopup();
     }
+    // Qt caches the size, which a font held back for the list would outdate.
+    QSize sizeHint() const override {
+        const_cast<TComboWidget*>(this)->BuildList();
+        return QComboBox::sizeHint();
+    }
+    QSize minimumSizeHint() const override {
+        const_cast<TComboWidget*>(this)->BuildList();
+        return QComboBox::minimumSizeHint();
+    }
 
   protected:
+    void showEvent(QShowEvent* e) override {
+        BuildList();
+        QComboBox::showEvent(e);
+    }
+    void changeEvent(QEvent* e) override {
+        if (e->type() == QEvent::FontChange && !listBuilt_) {
+            fontPending_ = true;
+            QWidget::changeEvent(e);
+            return;
+        }
+        QComboBox::changeEvent(e);
+    }
     void paintEvent(QPaintEvent* e) override {
         if (!box || !ownerDrawn) {
             QComboBox::paintEvent(e);
@@ -175,6 +212,14 @@ class TComboWidget final : public QComboBox {
         TCustomComboBox* b = box;
         Dispatch([&] { TComboBoxPainter::Render(*b, painter, field, currentIndex(), state); });
     }
+
+  private:
+    void BuildList();
+    void MakeEditable(bool value);
+
+    bool editable_ = false;
+    bool listBuilt_ = false;
+    bool fontPending_ = false;
 };
 
 class TItemDelegate final : public QStyledItemDelegate {
@@ -210,6 +255,29 @@ class TItemDelegate final : public QStyledItemDelegate {
   private:
     TComboWidget* combo_;
 };
+
+void TComboWidget::BuildList() {
+    if (listBuilt_)
+        return;
+    listBuilt_ = true;
+    // Built while pick-only, as a new QComboBox builds it, then made editable.
+    setItemDelegate(new TItemDelegate(this));
+    MakeEditable(editable_);
+    if (fontPending_) {
+        fontPending_ = false;
+        QEvent fontChange(QEvent::FontChange);
+        QComboBox::changeEvent(&fontChange);
+    }
+}
+
+void TComboWidget::MakeEditable(bool value) {
+    if (value == isEditable())
+        return;
+    setEditable(value);
+    if (TCustomComboBox* b = box; b && value)
+        QObject::connect(lineEdit(), &QLineEdit::textEdited, b->GetWidgetImpl()->Context(),
+                         [b](const QString&) { Dispatch([b] { b->Change(); }); });
+}
 
 TComboWidget* ComboOf(const TCustomComboBox& box) {
     return static_cast<TComboWidget*>(WidgetOf(box));
@@ -256,7 +324,6 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner) : TWinControl(AOwner) {
     combo->box = this;
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setModel(new TItemModel(combo));
-    combo->setItemDelegate(new TItemDelegate(combo));
     auto impl = std::make_unique<TWidgetImpl>(*this, combo);
     QObject::connect(combo, &QComboBox::activated, impl->Context(),
                      [this](int) { Dispatch([this] { UserSelected(); }); });
@@ -275,14 +342,8 @@ TCustomComboBox::~TCustomComboBox() {
 void TCustomComboBox::SetStyle(TComboBoxStyle value) {
     style_ = value;
     TComboWidget* combo = ComboOf(*this);
-    const bool editable = value == csDropDown || value == csSimple;
     combo->ownerDrawn = value == csOwnerDrawFixed || value == csOwnerDrawVariable;
-    if (editable != combo->isEditable()) {
-        combo->setEditable(editable);
-        if (editable)
-            QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, GetWidgetImpl()->Context(),
-                             [this](const QString&) { Dispatch([this] { Change(); }); });
-    }
+    combo->SetEditable(value == csDropDown || value == csSimple);
     combo->update();
 }
 
@@ -319,7 +380,7 @@ std::string TCustomComboBox::GetText() const {
 }
 
 bool TCustomComboBox::GetDroppedDown() const {
-    return ComboOf(*this)->view()->isVisible();
+    return ComboOf(*this)->ListVisible();
 }
 
 void TCustomComboBox::SetDroppedDown(bool value) {

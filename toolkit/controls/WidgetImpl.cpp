@@ -377,11 +377,17 @@ QWidget* WidgetOf(const TWinControl& control) {
 }
 
 TWinControl* ControlOfWidget(QWidget* w) {
-    // The bridge has no meta-object of its own, so findChild cannot tell it apart.
     for (; w; w = w->parentWidget())
-        for (QObject* child : w->children())
-            if (auto* bridge = dynamic_cast<TEventBridge*>(child))
-                return &bridge->Impl().control;
+        if (TWinControl* control = ControlWithWidget(w))
+            return control;
+    return nullptr;
+}
+
+TWinControl* ControlWithWidget(const QWidget* w) {
+    // The bridge has no meta-object of its own, so findChild cannot tell it apart.
+    for (QObject* child : w->children())
+        if (auto* bridge = dynamic_cast<TEventBridge*>(child))
+            return &bridge->Impl().control;
     return nullptr;
 }
 

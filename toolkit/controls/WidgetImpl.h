@@ -85,6 +85,9 @@ struct TWidgetImpl {
 QWidget* WidgetOf(const TWinControl& control);
 // The control whose widget is w or holds w (null when none).
 TWinControl* ControlOfWidget(QWidget* w);
+// The control whose widget is w itself (null when none): unlike
+// ControlOfWidget, it never searches the window around a foreign widget.
+TWinControl* ControlWithWidget(const QWidget* w);
 
 // The background of an editing field (the palette's Base role).
 void SetBaseColor(QWidget* w, TColor color);
