@@ -161,6 +161,11 @@ TEST_F(ComboBox, OwnerDrawnItemsGetAPreparedCanvasAndAFocusRectangleAfterwards) 
     combo->GetFont().SetHeight(-13);
     combo->SetItemIndex(1);
     ShowForm();
+    // As the form's first control it has the focus, in which the closed
+    // control draws its selection highlighted; without it, in its own colours.
+    QWidget* w = testing::WidgetOf(*combo);
+    EXPECT_TRUE(w->hasFocus());
+    w->clearFocus();
 
     // The closed control draws its selection through DrawItem.
     combo->calls.clear();
