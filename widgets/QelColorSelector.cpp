@@ -2,6 +2,7 @@
 
 #include "toolkit/controls/QtEmbedding.h"
 #include "toolkit/graphics/QtColor.h"
+#include "widgets/ChangeReport.h"
 #include "widgets/PaletteColorList.h"
 
 #include <QColorDialog>
@@ -15,6 +16,7 @@
 #include <vector>
 
 using namespace qel;
+using qel::widgets::TChangeReport;
 using qel::widgets::TPaletteColSel;
 
 namespace {
@@ -54,32 +56,23 @@ struct Q_DECL_HIDDEN QelColorSelector::Private {
     }
 
     // Emits the signal of every property that differs from what was last
-    // reported; true unless a slot destroyed the widget on the way. Reads
-    // only locals once the first signal is out, since a slot may delete this.
+    // reported; true unless a slot destroyed the widget on the way.
     bool ReportChanges() {
         const Reported was = reported;
         const Reported now = Now();
         reported = now;
-        QelColorSelector* const widget = &q;
-        const QPointer<QelColorSelector> alive(widget);
+        TChangeReport report(q);
         ReportToQtProgram([&] {
-            auto emitIf = [&](bool changed, auto signal, const auto& value) {
-                if (changed && alive)
-                    Q_EMIT(widget->*signal)(value);
-            };
-            emitIf(was.numColors != now.numColors, &QelColorSelector::numColorsChanged,
-                   now.numColors);
-            emitIf(was.colorBarWidth != now.colorBarWidth, &QelColorSelector::colorBarWidthChanged,
-                   now.colorBarWidth);
-            emitIf(was.dropDownCount != now.dropDownCount, &QelColorSelector::dropDownCountChanged,
-                   now.dropDownCount);
-            emitIf(was.identifierNames != now.identifierNames,
-                   &QelColorSelector::identifierNamesChanged, now.identifierNames);
-            emitIf(was.customColorEntry != now.customColorEntry,
-                   &QelColorSelector::customColorEntryChanged, now.customColorEntry);
-            emitIf(was.color != now.color, &QelColorSelector::colorChanged, now.color);
+            report(was.numColors, now.numColors, &QelColorSelector::numColorsChanged);
+            report(was.colorBarWidth, now.colorBarWidth, &QelColorSelector::colorBarWidthChanged);
+            report(was.dropDownCount, now.dropDownCount, &QelColorSelector::dropDownCountChanged);
+            report(was.identifierNames, now.identifierNames,
+                   &QelColorSelector::identifierNamesChanged);
+            report(was.customColorEntry, now.customColorEntry,
+                   &QelColorSelector::customColorEntryChanged);
+            report(was.color, now.color, &QelColorSelector::colorChanged);
         });
-        return !alive.isNull();
+        return report.WidgetAlive();
     }
 
     // A user's pick: the changes, then activated().

@@ -3,6 +3,7 @@
 #include "components/gradient/Qel_gradfl.h"
 #include "toolkit/controls/QtEmbedding.h"
 #include "toolkit/graphics/QtColor.h"
+#include "widgets/ChangeReport.h"
 #include "widgets/EnumValues.h"
 
 #include <QEvent>
@@ -15,6 +16,7 @@
 
 using namespace qel;
 using qel::widgets::NamesAnEnumerator;
+using qel::widgets::TChangeReport;
 
 namespace {
 
@@ -50,28 +52,17 @@ struct Q_DECL_HIDDEN QelGradientFill::Private {
     // reported; stops when a slot destroys the widget.
     void ReportChanges(QelGradientFill& q) {
         const Reported was = reported;
-        reported = Now(q);
-        const QPointer<QelGradientFill> alive(&q);
-        auto emitIf = [&](bool changed, auto signal, const auto& value) {
-            if (changed && alive)
-                Q_EMIT(q.*signal)(value);
-        };
-        emitIf(was.colorFlipped != reported.colorFlipped, &QelGradientFill::colorFlippedChanged,
-               reported.colorFlipped);
-        emitIf(was.colorFirst != reported.colorFirst, &QelGradientFill::colorFirstChanged,
-               reported.colorFirst);
-        emitIf(was.colorLast != reported.colorLast, &QelGradientFill::colorLastChanged,
-               reported.colorLast);
-        emitIf(was.fillType != reported.fillType, &QelGradientFill::fillTypeChanged,
-               reported.fillType);
-        emitIf(was.frameStyle != reported.frameStyle, &QelGradientFill::frameStyleChanged,
-               reported.frameStyle);
-        emitIf(was.gridColor != reported.gridColor, &QelGradientFill::gridColorChanged,
-               reported.gridColor);
-        emitIf(was.gridMode != reported.gridMode, &QelGradientFill::gridModeChanged,
-               reported.gridMode);
-        emitIf(was.nrColors != reported.nrColors, &QelGradientFill::nrColorsChanged,
-               reported.nrColors);
+        const Reported now = Now(q);
+        reported = now;
+        TChangeReport report(q);
+        report(was.colorFlipped, now.colorFlipped, &QelGradientFill::colorFlippedChanged);
+        report(was.colorFirst, now.colorFirst, &QelGradientFill::colorFirstChanged);
+        report(was.colorLast, now.colorLast, &QelGradientFill::colorLastChanged);
+        report(was.fillType, now.fillType, &QelGradientFill::fillTypeChanged);
+        report(was.frameStyle, now.frameStyle, &QelGradientFill::frameStyleChanged);
+        report(was.gridColor, now.gridColor, &QelGradientFill::gridColorChanged);
+        report(was.gridMode, now.gridMode, &QelGradientFill::gridModeChanged);
+        report(was.nrColors, now.nrColors, &QelGradientFill::nrColorsChanged);
     }
 
     // Sets a colour property of the panel unless it is invalid or unchanged.

@@ -3,6 +3,7 @@
 // the window that holds it), in either order of focus and signal. Run under
 // the sanitizer build too, where a read of freed memory fails the test.
 #include "widgets/QelColorSelector.h"
+#include "widgets/QelGradientFill.h"
 #include "widgets/QelNumberEdit.h"
 
 #include <QApplication>
@@ -77,6 +78,18 @@ TEST_F(NumberEditDeletion, AFocusedWindowCanBeDeleted) {
     Focus();
     delete window.data();
     EXPECT_TRUE(widget.isNull());
+}
+
+// A change that several properties report, ended by a slot of the first
+// signal that deletes the panel: the signals still to come are dropped.
+TEST(GradientFillDeletion, ASlotOfOneOfSeveralSignalsMayDeleteThePanel) {
+    QPointer<QelGradientFill> panel = new QelGradientFill;
+    int laterSignals = 0;
+    QObject::connect(panel, &QelGradientFill::colorFlippedChanged, [&] { delete panel.data(); });
+    QObject::connect(panel, &QelGradientFill::colorFirstChanged, [&] { ++laterSignals; });
+    panel->setColorFlipped(true);
+    EXPECT_TRUE(panel.isNull());
+    EXPECT_EQ(laterSignals, 0);
 }
 
 // Each signal of each widget, with the widget or the whole window deleted in
