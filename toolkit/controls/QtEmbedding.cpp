@@ -234,9 +234,13 @@ void ReportToQtProgram(const std::function<void()>& report) {
     report();
 }
 
-void DestroyHostedControl(std::unique_ptr<TComponent> control) {
-    if (runningReports == 0 || !control)
+void DestroyHostedControl(std::unique_ptr<TComponent> control,
+                          std::unique_ptr<TQtEmbedding> embedding) {
+    if (runningReports == 0 || !control) {
+        control.reset();
         return;
+    }
+    embedding.reset();
     static const bool cleanupRegistered = (qAddPostRoutine(&DestroyWaitingControls), true);
     (void)cleanupRegistered;
     (new TControlKeeper(std::move(control)))->deleteLater();

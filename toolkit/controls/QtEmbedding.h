@@ -116,16 +116,20 @@ class QEL_TOOLKIT_EXPORT TQtEmbedding {
 /// exists.
 QEL_TOOLKIT_EXPORT void ReportToQtProgram(const std::function<void()>& report);
 
-/// Destroys a control that a Qt widget held: at once outside any report
-/// (ReportToQtProgram), else once the event loop runs again (or, at the
-/// latest, as the QApplication goes).
-QEL_TOOLKIT_EXPORT void DestroyHostedControl(std::unique_ptr<TComponent> control);
+/// Destroys a control that a Qt widget held, and the embedding that showed it.
+///
+/// Outside any report (ReportToQtProgram) the control goes at once, first, so
+/// that its widget is deleted where it stands, as any child of the host is
+/// (taking it out of the host first would walk the window's whole focus chain
+/// for every widget destroyed). Inside a report the embedding takes the
+/// control's widget out of the host, and the control waits for the event loop
+/// (or, at the latest, for the QApplication to go).
+QEL_TOOLKIT_EXPORT void DestroyHostedControl(std::unique_ptr<TComponent> control,
+                                             std::unique_ptr<TQtEmbedding> embedding);
 
 /// A control that a Qt widget makes for itself and shows filling itself.
 ///
-/// Made in the widget's constructor and destroyed with the widget: the
-/// embedding first, which takes the control's widget out of the host (so that
-/// the host's own destruction never touches it), then the control, through
+/// Made in the widget's constructor and destroyed with the widget, through
 /// DestroyHostedControl.
 template <class Control> class TQtHostedControl {
   public:
@@ -134,10 +138,7 @@ template <class Control> class TQtHostedControl {
     explicit TQtHostedControl(QWidget& host, Args&&... args)
         : control_(std::make_unique<Control>(std::forward<Args>(args)...)),
           embedding_(std::make_unique<TQtEmbedding>(host, *control_)) {}
-    ~TQtHostedControl() {
-        embedding_.reset();
-        DestroyHostedControl(std::move(control_));
-    }
+    ~TQtHostedControl() { DestroyHostedControl(std::move(control_), std::move(embedding_)); }
     TQtHostedControl(const TQtHostedControl&) = delete;
     TQtHostedControl& operator=(const TQtHostedControl&) = delete;
 
