@@ -24,6 +24,11 @@ for package in libqel-toolkit0 libqel-components0 libqel-widgets0; do
          /^ / && $1 !~ /^(_ZN|_ZNK|_ZTI|_ZTS|_ZTV|_ZThn[0-9]+_NK?|_ZTv[0-9a-z_]+_N)?N?(3qel|[0-9]+Qel)/ {
            sub(/^ /, " (optional=templinst)")
          }
-         { print }' >"debian/$package.symbols"
+         { print }' >"$scratch/$package.symbols"
+  # Instantiations that another compiler emits (Debian 13's GCC names some of
+  # them otherwise) stay listed as optional: the build checks against both.
+  grep '^ (optional=templinst)' "debian/$package.symbols" |
+    grep -vxF -f "$scratch/$package.symbols" >"$scratch/$package.others" || true
+  cat "$scratch/$package.symbols" "$scratch/$package.others" >"debian/$package.symbols"
 done
 git diff --stat -- debian/*.symbols
