@@ -1,5 +1,6 @@
 // What the colour selector offers people: colours named in words, the
 // program's own colours, and a "Custom…" entry that asks a colour dialog.
+#include "ShownSelector.h"
 #include "widgets/QelColorSelector.h"
 
 #include <QAccessible>
@@ -22,15 +23,8 @@ void PrintTo(const QString& text, std::ostream* out) {
 
 namespace {
 
-class Selector : public ::testing::Test {
+class Selector : public qel::test::ShownSelector {
   protected:
-    void SetUp() override {
-        (new QVBoxLayout(&window))->addWidget(selector);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        selector->setFocus();
-    }
-    QComboBox* Combo() { return selector->findChild<QComboBox*>(); }
     QString Shown() { return Combo()->currentText(); }
     QString AccessibleValue() {
         return QAccessible::queryAccessibleInterface(Combo())->text(QAccessible::Value);
@@ -52,9 +46,6 @@ class Selector : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 5000)) << "no colour dialog";
         QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     }
-
-    QWidget window;
-    QelColorSelector* selector = new QelColorSelector;
 };
 
 TEST_F(Selector, EntriesAreNamedInWordsAndAColourFromCodeByItsWebNotation) {

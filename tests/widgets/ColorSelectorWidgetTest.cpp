@@ -1,5 +1,6 @@
 // The colour selector widget in a real window, picked with the mouse and the
 // keyboard, and set from code.
+#include "ShownSelector.h"
 #include "widgets/QelColorSelector.h"
 
 #include "toolkit/graphics/Color.h"
@@ -15,15 +16,8 @@
 
 namespace {
 
-class SelectorWindow : public ::testing::Test {
+class SelectorWindow : public qel::test::ShownSelector {
   protected:
-    void SetUp() override {
-        (new QVBoxLayout(&window))->addWidget(selector);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        selector->setFocus();
-    }
-    QComboBox* Combo() { return selector->findChild<QComboBox*>(); }
     void PickWithMouse(int item) {
         QTest::mouseClick(Combo(), Qt::LeftButton);
         QAbstractItemView* view = Combo()->view();
@@ -33,8 +27,6 @@ class SelectorWindow : public ::testing::Test {
     }
     static QColor Arg(const QSignalSpy& spy, int i) { return spy.at(i).at(0).value<QColor>(); }
 
-    QWidget window;
-    QelColorSelector* selector = new QelColorSelector;
     QSignalSpy changed{selector, &QelColorSelector::colorChanged};
     QSignalSpy activated{selector, &QelColorSelector::activated};
 };

@@ -2,6 +2,8 @@
 // build folder, it lists the three widgets with what the widget box and uic
 // need, forms naming them load with their properties set, and hostile forms
 // (absurd geometry) load, show, paint and go without harm.
+#include "ModalWatchdog.h"
+
 #include <QApplication>
 #include <QBuffer>
 #include <QColor>
@@ -266,15 +268,7 @@ TEST(DesignerPlugin, HostileGeometryLoadsShowsAndGoesWithoutHarm) {
         QString name;
         ~TRestoreStyle() { QApplication::setStyle(name); }
     } restoreStyle{formerStyle};
-    bool dialogOpened = false;
-    QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            dialogOpened = true;
-            modal->close();
-        }
-    });
-    watchdog.start(50);
+    const qel::test::ModalWatchdog watchdog;
     for (const char* className : {"QelGradientFill", "QelColorSelector", "QelNumberEdit"})
         for (const HostileGeometry& g : cases) {
             SCOPED_TRACE(std::string(className) + ", " + g.what);
@@ -291,7 +285,7 @@ TEST(DesignerPlugin, HostileGeometryLoadsShowsAndGoesWithoutHarm) {
             EXPECT_FALSE(form->grab().isNull());
             form.reset();
             QApplication::processEvents();
-            EXPECT_FALSE(dialogOpened);
+            EXPECT_FALSE(watchdog.DialogOpened());
         }
 }
 

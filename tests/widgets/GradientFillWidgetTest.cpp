@@ -3,6 +3,7 @@
 #include "widgets/QelGradientFill.h"
 
 #include "AccessibleSearch.h"
+#include "ModalWatchdog.h"
 #include "WidgetPixels.h"
 #include "tests/gradient/GradientTestSupport.h"
 
@@ -211,22 +212,14 @@ TEST(GradientWidget, APanelTooLargeForABitmapPaintsAPlaceholderAndHasNoPicture) 
     QelGradientFill panel;
     panel.resize(16385, 16385);
     EXPECT_TRUE(panel.grabGradient().isNull());
-    bool dialogOpened = false;
-    QTimer watchdog;
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            dialogOpened = true;
-            modal->close();
-        }
-    });
-    watchdog.start(50);
+    const qel::test::ModalWatchdog watchdog;
     WarningLog log;
     // Only a corner, so that the test needs no image of the whole panel.
     QImage corner(20, 10, QImage::Format_RGB32);
     corner.fill(Qt::white);
     for (int k = 0; k < 2; ++k)
         panel.render(&corner, QPoint(), QRegion(0, 0, 20, 10));
-    EXPECT_FALSE(dialogOpened);
+    EXPECT_FALSE(watchdog.DialogOpened());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines().front().find("16385 x 16385"), std::string::npos) << log.lines().front();
     // Painted, but not with the gradient's first band (maroon).

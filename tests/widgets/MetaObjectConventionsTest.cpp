@@ -2,6 +2,7 @@
 // property's setter a public slot, a NOTIFY signal on every change (from code
 // or by the user) and never on a set to the current value, and the selector's
 // colour as the USER property that item views and QDataWidgetMapper use.
+#include "ShownSelector.h"
 #include "widgets/QelColorSelector.h"
 #include "widgets/QelGradientFill.h"
 
@@ -143,19 +144,7 @@ TEST(MetaObjectConventions, ASetThatChangesAnotherPropertyReportsBoth) {
     EXPECT_EQ(color.count(), 1);
 }
 
-class SelectorInForm : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        (new QVBoxLayout(&window))->addWidget(selector);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        selector->setFocus();
-    }
-    QComboBox* Combo() { return selector->findChild<QComboBox*>(); }
-
-    QWidget window;
-    QelColorSelector* selector = new QelColorSelector;
-};
+using SelectorInForm = qel::test::ShownSelector;
 
 // The user's pick changes the property like a set does, and activated()
 // follows it; a pick of the same colour only activates.
