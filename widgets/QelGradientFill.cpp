@@ -4,19 +4,13 @@
 #include "toolkit/controls/QtEmbedding.h"
 #include "toolkit/graphics/QtColor.h"
 #include "widgets/ChangeReport.h"
-#include "widgets/EnumValues.h"
+#include "widgets/PanelPicture.h"
+#include "widgets/PanelSettings.h"
 
 #include <QEvent>
-#include <QPointer>
-
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <new>
 
 using namespace qel;
-using qel::widgets::NamesAnEnumerator;
-using qel::widgets::TChangeReport;
+using namespace qel::widgets;
 
 namespace {
 
@@ -65,15 +59,6 @@ struct Q_DECL_HIDDEN QelGradientFill::Private {
         report(was.nrColors, now.nrColors, &QelGradientFill::nrColorsChanged);
     }
 
-    // Sets a colour property of the panel unless it is invalid or unchanged.
-    void SetColor(QelGradientFill& q, const QColor& value, TColor (TGradFill::*get)() const,
-                  void (TGradFill::*set)(TColor)) {
-        if (const auto color = ValueOfQColor(value); color && *color != (panel.*get)()) {
-            (panel.*set)(*color);
-            ReportChanges(q);
-        }
-    }
-
     TGradFill panel;
     TQtEmbedding embedding;
     Reported reported{};
@@ -91,10 +76,8 @@ QelGradientFill::FillType QelGradientFill::fillType() const {
 }
 
 void QelGradientFill::setFillType(FillType value) {
-    if (!NamesAnEnumerator(value) || TGradType(value) == d->panel.GetFillType())
-        return;
-    d->panel.SetFillType(TGradType(value));
-    d->ReportChanges(*this);
+    if (SetFillType(d->panel, value))
+        d->ReportChanges(*this);
 }
 
 int QelGradientFill::nrColors() const {
@@ -102,10 +85,8 @@ int QelGradientFill::nrColors() const {
 }
 
 void QelGradientFill::setNrColors(int value) {
-    if (value == d->panel.GetNrColors())
-        return;
-    d->panel.SetNrColors(value);
-    d->ReportChanges(*this);
+    if (SetNrColors(d->panel, value))
+        d->ReportChanges(*this);
 }
 
 QColor QelGradientFill::colorFirst() const {
@@ -113,7 +94,8 @@ QColor QelGradientFill::colorFirst() const {
 }
 
 void QelGradientFill::setColorFirst(const QColor& value) {
-    d->SetColor(*this, value, &TGradFill::GetColorFirst, &TGradFill::SetColorFirst);
+    if (SetColorFirst(d->panel, value))
+        d->ReportChanges(*this);
 }
 
 QColor QelGradientFill::colorLast() const {
@@ -121,7 +103,8 @@ QColor QelGradientFill::colorLast() const {
 }
 
 void QelGradientFill::setColorLast(const QColor& value) {
-    d->SetColor(*this, value, &TGradFill::GetColorLast, &TGradFill::SetColorLast);
+    if (SetColorLast(d->panel, value))
+        d->ReportChanges(*this);
 }
 
 bool QelGradientFill::colorFlipped() const {
@@ -129,10 +112,8 @@ bool QelGradientFill::colorFlipped() const {
 }
 
 void QelGradientFill::setColorFlipped(bool value) {
-    if (value == d->panel.GetColorFlipped())
-        return;
-    d->panel.SetColorFlipped(value);
-    d->ReportChanges(*this);
+    if (SetColorFlipped(d->panel, value))
+        d->ReportChanges(*this);
 }
 
 QelGradientFill::GridMode QelGradientFill::gridMode() const {
@@ -140,10 +121,8 @@ QelGradientFill::GridMode QelGradientFill::gridMode() const {
 }
 
 void QelGradientFill::setGridMode(GridMode value) {
-    if (!NamesAnEnumerator(value) || TGridMode(value) == d->panel.GetGridMode())
-        return;
-    d->panel.SetGridMode(TGridMode(value));
-    d->ReportChanges(*this);
+    if (SetGridMode(d->panel, value))
+        d->ReportChanges(*this);
 }
 
 QColor QelGradientFill::gridColor() const {
@@ -151,7 +130,8 @@ QColor QelGradientFill::gridColor() const {
 }
 
 void QelGradientFill::setGridColor(const QColor& value) {
-    d->SetColor(*this, value, &TGradFill::GetGridColor, &TGradFill::SetGridColor);
+    if (SetGridColor(d->panel, value))
+        d->ReportChanges(*this);
 }
 
 QelGradientFill::FrameStyle QelGradientFill::frameStyle() const {
@@ -159,10 +139,8 @@ QelGradientFill::FrameStyle QelGradientFill::frameStyle() const {
 }
 
 void QelGradientFill::setFrameStyle(FrameStyle value) {
-    if (!NamesAnEnumerator(value) || TFrameStyle(value) == d->panel.GetFrameStyle())
-        return;
-    d->panel.SetFrameStyle(TFrameStyle(value));
-    d->ReportChanges(*this);
+    if (SetFrameStyle(d->panel, value))
+        d->ReportChanges(*this);
 }
 
 QImage QelGradientFill::grabGradient() const {
@@ -170,38 +148,17 @@ QImage QelGradientFill::grabGradient() const {
 }
 
 QImage QelGradientFill::grabGradient(qreal devicePixelRatio) const {
-    const int w = width();
-    const int h = height();
-    if (w <= 0 || h <= 0 || !(devicePixelRatio > 0) || !std::isfinite(devicePixelRatio))
+    // A hidden widget hears of its resizes only once it shows: the picture
+    // takes the widget's size now.
+    return PanelPicture(d->panel, width(), height(), devicePixelRatio);
+}
+
+QImage QelGradientFill::renderGradient(const QSize& size, const QVariantMap& properties,
+                                       qreal devicePixelRatio) {
+    TGradFill panel(nullptr);
+    if (!SetNamedProperties(panel, properties))
         return {};
-    // A hidden widget hears of its resizes only once it shows: the panel
-    // takes the widget's size now, since the frame goes around its rectangle.
-    if (d->panel.GetWidth() != w || d->panel.GetHeight() != h)
-        d->panel.SetBounds(0, 0, w, h);
-    // A panel too large for a bitmap, or for the memory there is, has no picture.
-    try {
-        // The device size as the paint's canvas gives it; the bitmap holds
-        // device pixels, which DrawGradient draws one for one.
-        TBitmap bitmap;
-        bitmap.SetDevicePixelRatio(devicePixelRatio);
-        const TRect device = bitmap.GetCanvas().ToDevice({0, 0, w, h});
-        bitmap.SetDevicePixelRatio(1);
-        bitmap.SetSize(device.Width(), device.Height());
-        QImage image(bitmap.GetWidth(), bitmap.GetHeight(), QImage::Format_RGB32);
-        if (image.isNull())
-            return {};
-        image.setDevicePixelRatio(devicePixelRatio);
-        d->panel.DrawGradient(bitmap, devicePixelRatio);
-        // The bitmap's pixels are RGB32's own (0xFFRRGGBB): rows copy as they are.
-        for (int y = 0; y < bitmap.GetHeight(); ++y)
-            std::copy_n(bitmap.GetScanLine(y), bitmap.GetWidth(),
-                        reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
-        return image;
-    } catch (const EOutOfResources&) {
-        return {};
-    } catch (const std::bad_alloc&) {
-        return {};
-    }
+    return PanelPicture(panel, size.width(), size.height(), devicePixelRatio);
 }
 
 QSize QelGradientFill::sizeHint() const {

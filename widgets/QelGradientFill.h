@@ -10,6 +10,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QVariantMap>
 #include <QWidget>
 
 #include <memory>
@@ -135,6 +136,33 @@ class QEL_WIDGETS_EXPORT QelGradientFill : public QWidget {
     /// ratio set to it. A null image as for grabGradient(), and for a ratio
     /// that is not positive.
     QImage grabGradient(qreal devicePixelRatio) const;
+
+    /// The picture of a panel of the given size with the given properties,
+    /// made without a widget, so without an application object or a display:
+    /// for programs and scripts that make images. The pixels are those that
+    /// grabGradient() gives for a widget of that size and those properties,
+    /// except the frame, which is drawn in the panel's classic colours
+    /// instead of a palette's (as gradfill-render draws it).
+    ///
+    /// The properties are named as this class's Q_PROPERTY names, with values
+    /// that convert to the property's type (an enumerator, its number or its
+    /// key; a QColor or a colour name), and are set in declaration order, as
+    /// a .ui loader sets them; a property not given keeps its default. A value
+    /// the property refuses (an invalid colour, a number that names no
+    /// enumerator) leaves the default, as setProperty() does.
+    ///
+    /// @code{.cpp}
+    /// const QImage radial = QelGradientFill::renderGradient(
+    ///     {337, 273}, {{"fillType", QVariant::fromValue(QelGradientFill::FillType::Radial)},
+    ///                  {"nrColors", 32}, {"colorFirst", QColor(Qt::yellow)}});
+    /// @endcode
+    ///
+    /// A null image, with a warning in Qt's log, for a name that is no
+    /// property of this class or a value that does not convert; a null image
+    /// as for grabGradient() for a size without area, a ratio that is not
+    /// positive, or a picture too large.
+    static QImage renderGradient(const QSize& size, const QVariantMap& properties = {},
+                                 qreal devicePixelRatio = 1.0);
 
     /// 121 x 121, the panel's own default size.
     QSize sizeHint() const override;

@@ -227,5 +227,92 @@ TEST(GradientWidget, APanelTooLargeForABitmapPaintsAPlaceholderAndHasNoPicture) 
     EXPECT_NE(corner.pixel(10, 2), QColor(0x80, 0, 0).rgb());
 }
 
+// The widget-free renderer takes the properties by name, as a .ui loader
+// does, and draws what the panel draws with them.
+TEST(GradientRendering, EachPropertyByNameDrawsAsThePanel) {
+    struct Case {
+        const char* name;
+        QVariant value;
+        std::function<void(TGradFill&)> configure;
+    };
+    const Case cases[] = {
+        {"fillType", QVariant::fromValue(QelGradientFill::FillType::Radial),
+         [](TGradFill& p) { p.SetFillType(gtRadial); }},
+        {"fillType", 7, [](TGradFill& p) { p.SetFillType(gtDiagGrid); }},
+        {"fillType", "EllipticFit", [](TGradFill& p) { p.SetFillType(gtEllipticFit); }},
+        {"nrColors", 3, [](TGradFill& p) { p.SetNrColors(3); }},
+        {"nrColors", 999, [](TGradFill& p) { p.SetNrColors(255); }},
+        {"colorFirst", QColor(0x12, 0x34, 0x56), [](TGradFill& p) { p.SetColorFirst(0x563412); }},
+        {"colorLast", "#00ff00", [](TGradFill& p) { p.SetColorLast(clLime); }},
+        {"colorFlipped", true, [](TGradFill& p) { p.SetColorFlipped(true); }},
+        {"gridMode", QVariant::fromValue(QelGradientFill::GridMode::Both),
+         [](TGradFill& p) { p.SetGridMode(gmBoth); }},
+        {"gridColor", QColor(Qt::white),
+         [](TGradFill& p) {
+             p.SetGridMode(gmHoriz);
+             p.SetGridColor(clWhite);
+         }},
+        {"frameStyle", "Engraved", [](TGradFill& p) { p.SetFrameStyle(fsEngraved); }},
+        // Refused as setProperty() refuses them: the default stays.
+        {"fillType", 262, [](TGradFill&) {}},
+        {"colorFirst", QColor(), [](TGradFill&) {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " = " + c.value.toString().toStdString());
+        QVariantMap properties{{c.name, c.value}};
+        if (std::string(c.name) == "gridColor")
+            properties["gridMode"] = "Horizontal";
+        const QImage image = QelGradientFill::renderGradient({41, 30}, properties);
+        EXPECT_EQ(FirstDifference(image, *Render(41, 30, c.configure)), "");
+    }
+}
+
+// Besides the frame, whose colours are the palette's in a widget, the
+// renderer's picture is the widget's; the colours come back as saved
+// whatever the flag, since the flag goes first.
+TEST(GradientRendering, ThePictureIsTheWidgetsGrabAtAnyRatio) {
+    const QVariantMap properties{{"colorLast", QColor(Qt::blue)},
+                                 {"colorFirst", QColor(Qt::red)},
+                                 {"colorFlipped", true},
+                                 {"fillType", "Radial"},
+                                 {"nrColors", 32},
+                                 {"gridMode", "Vertical"}};
+    QelGradientFill panel;
+    panel.resize(57, 33);
+    const QMetaObject& meta = QelGradientFill::staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+        if (const char* name = meta.property(i).name(); properties.contains(name))
+            panel.setProperty(name, properties[name]);
+    ASSERT_EQ(panel.colorFirst(), QColor(Qt::red));
+    ASSERT_EQ(panel.fillType(), QelGradientFill::FillType::Radial);
+    for (const double ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        const QImage image = QelGradientFill::renderGradient(panel.size(), properties, ratio);
+        EXPECT_EQ(image.devicePixelRatio(), ratio);
+        EXPECT_EQ(image, panel.grabGradient(ratio));
+    }
+}
+
+TEST(GradientRendering, AnUnknownNameOrAnUnconvertibleValueGivesNoPicture) {
+    const struct {
+        QVariantMap properties;
+        const char* warning;
+    } cases[] = {
+        {{{"bogus", 1}}, "no property named \"bogus\""},
+        {{{"geometry", QRect(0, 0, 5, 5)}}, "no property named \"geometry\""},
+        {{{"nrColors", QVariant::fromValue(QSize(1, 2))}}, "nrColors cannot be a int"},
+        {{{"fillType", "Sideways"}}, "fillType cannot be a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.warning);
+        WarningLog log;
+        EXPECT_TRUE(QelGradientFill::renderGradient({10, 10}, c.properties).isNull());
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines().front().find(c.warning), std::string::npos) << log.lines().front();
+    }
+    EXPECT_TRUE(QelGradientFill::renderGradient({0, 10}).isNull());
+    EXPECT_TRUE(QelGradientFill::renderGradient({16385, 16385}).isNull());
+}
+
 } // namespace
 } // namespace qel::test
