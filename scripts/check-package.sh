@@ -16,13 +16,17 @@
 # - examples/qt-widgets/ (a form from a .ui file, through uic) builds against
 #   each of these and passes its offscreen check, and the Qt Designer plugin,
 #   where the build has one, is installed where Qt looks for Designer plugins
-#   and finds the package's widget library there.
+#   and finds the package's widget library there;
+# - examples/python/ passes its offscreen check against the Python module of
+#   each, which finds the package's widget library.
 # Usage: check-package.sh RELEASE_BUILD_DIR
 set -euo pipefail
 build=${1:?usage: check-package.sh RELEASE_BUILD_DIR}
 cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 libdir=$(cached CMAKE_INSTALL_LIBDIR)
 designer_plugin_dir=$(cached QEL_DESIGNER_PLUGIN_DIR)
+python_dir=$(cached QEL_PYTHON_INSTALL_DIR)
+python=$(cached QEL_PYTHON_EXECUTABLE)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export QT_QPA_PLATFORM=offscreen
@@ -61,6 +65,24 @@ check_designer_plugin() { # PREFIX NAME LIBDIR
   echo "The $2 package's Designer plugin finds its libqel-widgets beside the package's libraries."
 }
 
+check_python_module() { # PREFIX NAME LIBDIR
+  if [ ! -e "$build/python/package/qel/_widgets.abi3.so" ]; then
+    echo "No Python module in $build (PyQt6's build tools not found): not checked in the $2 package."
+    return 0
+  fi
+  local module="$1/$python_dir/qel/_widgets.abi3.so"
+  local widgets_library
+  widgets_library=$(ldd "$module" | awk '$1 ~ /^libqel-widgets/ {print $3}')
+  if [ -z "$widgets_library" ] || [ "$(dirname "$(realpath "$widgets_library")")" != "$(realpath "$1/$3")" ]; then
+    echo "The $2 package's Python module does not find its libqel-widgets in $1/$3:" >&2
+    ldd "$module" >&2
+    return 1
+  fi
+  PYTHONPATH="$1/$python_dir" PYTHONDONTWRITEBYTECODE=1 \
+    "$python" examples/python/gradient_fill_example.py --check
+  echo "examples/python/ ran against the $2 package's Python module and passed."
+}
+
 # The install: one include root, public headers only, each compiling alone.
 prefix="$scratch/install"
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -83,6 +105,7 @@ echo "All $(find "$prefix/include" -name '*.h' | wc -l) installed headers compil
      "through <qel/...>."
 build_and_run_examples "$prefix" shared
 check_designer_plugin "$prefix" installed "$libdir"
+check_python_module "$prefix" installed "$libdir"
 
 # find_package names a component the package does not have.
 mkdir -p "$scratch/missing-component"
@@ -218,6 +241,7 @@ fi
 export LD_LIBRARY_PATH="$root/usr/lib/$multiarch"
 build_and_run_examples "$root/usr" Debian
 check_designer_plugin "$root/usr" Debian "lib/$multiarch"
+check_python_module "$root/usr" Debian "lib/$multiarch"
 unset LD_LIBRARY_PATH
 
 # dpkg-shlibdeps finds the packages that a program built on them needs,

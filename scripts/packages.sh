@@ -15,13 +15,16 @@ QEL_PACKAGES=(
 
 # What the whole test command needs besides: the test and benchmark
 # libraries, clang for the fuzzers (its runtime follows, see
-# qel_install_test_packages), the Designer plugin's Qt tools, the tools that
-# build and check the Debian packages, and the reference documentation's.
+# qel_install_test_packages), the Designer plugin's Qt tools, the Python
+# module's generator, PyQt6 and Python's test runner, the tools that build
+# and check the Debian packages, and the reference documentation's.
 QEL_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libcairo2-dev
   clang
   qt6-tools-dev
-  dpkg-dev debhelper lintian fakeroot file
+  python3 python3-dev sip-tools python3-pyqtbuild pyqt6-dev python3-pyqt6 pyqt6-dev-tools
+  python3-pytest
+  dpkg-dev debhelper dh-python lintian fakeroot file
   doxygen groff-base
 )
 
