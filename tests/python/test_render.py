@@ -14,7 +14,7 @@ CASES = [
     ({}, []),
     (
         {"fillType": QelGradientFill.FillType.Radial, "nrColors": 32,
-         "colorFirst": QColor("yellow"), "colorLast": QColor("fuchsia")},
+         "colorFirst": QColor("yellow"), "colorLast": "fuchsia"},
         ["FillType=gtRadial", "NrColors=32", "ColorFirst=clYellow", "ColorLast=clFuchsia"],
     ),
     (
