@@ -5,7 +5,7 @@ import pytest
 from PyQt6.QtCore import Qt
 from PyQt6.QtGui import QColor, QValidator
 from PyQt6.QtTest import QTest
-from PyQt6.QtWidgets import QLineEdit, QVBoxLayout, QWidget
+from PyQt6.QtWidgets import QComboBox, QLineEdit, QVBoxLayout, QWidget
 
 from qel.widgets import QelColorSelector, QelGradientFill, QelNumberEdit, QelNumberValidator
 
@@ -119,3 +119,14 @@ def test_a_panel_in_a_layout_draws_at_the_size_the_layout_gives_it(app):
         assert (panel.width(), panel.height()) == (width, height)
         shown = panel.grab().toImage().convertToFormat(panel.grabGradient().format())
         assert shown == panel.grabGradient()
+
+
+def test_a_program_gives_the_selector_its_own_colours(app):
+    selector = QelColorSelector()
+    counts = []
+    selector.numColorsChanged.connect(counts.append)
+    selector.setColors([QColor("#123456"), QColor("#abcdef")], ["Ink", "Sky"])
+    selector.setColor(QColor("#abcdef"))
+    assert selector.numColors() == 2
+    assert counts == [2]
+    assert selector.findChild(QComboBox).currentText() == "Sky"
