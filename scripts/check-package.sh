@@ -45,6 +45,16 @@ build_and_run_examples() { # PREFIX NAME
   echo "examples/qt-widgets/ built against the $2 package, its form through uic, and passed."
 }
 
+finds_widgets_library() { # FILE LIBDIR WHAT: FILE loads the libqel-widgets in LIBDIR
+  local widgets_library
+  widgets_library=$(ldd "$1" | awk '$1 ~ /^libqel-widgets/ {print $3}')
+  if [ -z "$widgets_library" ] || [ "$(dirname "$(realpath "$widgets_library")")" != "$(realpath "$2")" ]; then
+    echo "$3 does not find its libqel-widgets in $2:" >&2
+    ldd "$1" >&2
+    return 1
+  fi
+}
+
 check_designer_plugin() { # PREFIX NAME LIBDIR
   if [ ! -e "$build/plugins/designer/libqel-designer-plugin.so" ]; then
     echo "No Designer plugin in $build (Qt 6 Designer not found): not checked in the $2 package."
@@ -55,13 +65,7 @@ check_designer_plugin() { # PREFIX NAME LIBDIR
     echo "The $2 package has no Designer plugin at $plugin." >&2
     return 1
   fi
-  local widgets_library
-  widgets_library=$(ldd "$plugin" | awk '$1 ~ /^libqel-widgets/ {print $3}')
-  if [ -z "$widgets_library" ] || [ "$(dirname "$(realpath "$widgets_library")")" != "$(realpath "$1/$3")" ]; then
-    echo "The $2 package's Designer plugin does not find its libqel-widgets in $1/$3:" >&2
-    ldd "$plugin" >&2
-    return 1
-  fi
+  finds_widgets_library "$plugin" "$1/$3" "The $2 package's Designer plugin"
   echo "The $2 package's Designer plugin finds its libqel-widgets beside the package's libraries."
 }
 
@@ -71,13 +75,7 @@ check_python_module() { # PREFIX NAME LIBDIR
     return 0
   fi
   local module="$1/$python_dir/qel/_widgets.abi3.so"
-  local widgets_library
-  widgets_library=$(ldd "$module" | awk '$1 ~ /^libqel-widgets/ {print $3}')
-  if [ -z "$widgets_library" ] || [ "$(dirname "$(realpath "$widgets_library")")" != "$(realpath "$1/$3")" ]; then
-    echo "The $2 package's Python module does not find its libqel-widgets in $1/$3:" >&2
-    ldd "$module" >&2
-    return 1
-  fi
+  finds_widgets_library "$module" "$1/$3" "The $2 package's Python module"
   PYTHONPATH="$1/$python_dir" PYTHONDONTWRITEBYTECODE=1 \
     "$python" examples/python/gradient_fill_example.py --check
   echo "examples/python/ ran against the $2 package's Python module and passed."

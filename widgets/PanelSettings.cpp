@@ -9,18 +9,33 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <type_traits>
 
 namespace qel::widgets {
 
 namespace {
 
+// Sets the property unless it already has the value.
+template <typename Value>
+bool SetIfChanged(TGradFill& panel, std::type_identity_t<Value> value,
+                  Value (TGradFill::*get)() const, void (TGradFill::*set)(Value)) {
+    if (value == (panel.*get)())
+        return false;
+    (panel.*set)(value);
+    return true;
+}
+
 bool SetColor(TGradFill& panel, const QColor& value, TColor (TGradFill::*get)() const,
               void (TGradFill::*set)(TColor)) {
     const auto color = ValueOfQColor(value);
-    if (!color || *color == (panel.*get)())
-        return false;
-    (panel.*set)(*color);
-    return true;
+    return color && SetIfChanged(panel, *color, get, set);
+}
+
+// A Qt enumerator sets the component's enumerator of the same number.
+template <typename QtEnum, typename Value>
+bool SetEnumerator(TGradFill& panel, QtEnum value, Value (TGradFill::*get)() const,
+                   void (TGradFill::*set)(Value)) {
+    return NamesAnEnumerator(value) && SetIfChanged(panel, static_cast<Value>(value), get, set);
 }
 
 // A value already converted to the property's type, set by the property's rule.
@@ -63,17 +78,11 @@ const NamedSetter* SetterNamed(const char* name) {
 } // namespace
 
 bool SetFillType(TGradFill& panel, QelGradientFill::FillType value) {
-    if (!NamesAnEnumerator(value) || TGradType(value) == panel.GetFillType())
-        return false;
-    panel.SetFillType(TGradType(value));
-    return true;
+    return SetEnumerator(panel, value, &TGradFill::GetFillType, &TGradFill::SetFillType);
 }
 
 bool SetNrColors(TGradFill& panel, int value) {
-    if (value == panel.GetNrColors())
-        return false;
-    panel.SetNrColors(value);
-    return true;
+    return SetIfChanged(panel, value, &TGradFill::GetNrColors, &TGradFill::SetNrColors);
 }
 
 bool SetColorFirst(TGradFill& panel, const QColor& value) {
@@ -85,17 +94,11 @@ bool SetColorLast(TGradFill& panel, const QColor& value) {
 }
 
 bool SetColorFlipped(TGradFill& panel, bool value) {
-    if (value == panel.GetColorFlipped())
-        return false;
-    panel.SetColorFlipped(value);
-    return true;
+    return SetIfChanged(panel, value, &TGradFill::GetColorFlipped, &TGradFill::SetColorFlipped);
 }
 
 bool SetGridMode(TGradFill& panel, QelGradientFill::GridMode value) {
-    if (!NamesAnEnumerator(value) || TGridMode(value) == panel.GetGridMode())
-        return false;
-    panel.SetGridMode(TGridMode(value));
-    return true;
+    return SetEnumerator(panel, value, &TGradFill::GetGridMode, &TGradFill::SetGridMode);
 }
 
 bool SetGridColor(TGradFill& panel, const QColor& value) {
@@ -103,10 +106,7 @@ bool SetGridColor(TGradFill& panel, const QColor& value) {
 }
 
 bool SetFrameStyle(TGradFill& panel, QelGradientFill::FrameStyle value) {
-    if (!NamesAnEnumerator(value) || TFrameStyle(value) == panel.GetFrameStyle())
-        return false;
-    panel.SetFrameStyle(TFrameStyle(value));
-    return true;
+    return SetEnumerator(panel, value, &TGradFill::GetFrameStyle, &TGradFill::SetFrameStyle);
 }
 
 bool SetNamedProperties(TGradFill& panel, const QVariantMap& properties) {
