@@ -2,6 +2,7 @@
 of the enumerators, signals from what the user types, a panel in a layout."""
 
 import pytest
+from PyQt6 import sip
 from PyQt6.QtCore import Qt
 from PyQt6.QtGui import QColor, QValidator
 from PyQt6.QtTest import QTest
@@ -130,3 +131,21 @@ def test_a_program_gives_the_selector_its_own_colours(app):
     assert selector.numColors() == 2
     assert counts == [2]
     assert selector.findChild(QComboBox).currentText() == "Sky"
+
+
+def test_a_slot_may_delete_the_widget_whose_signal_it_hears(app):
+    window = QWidget()
+    edit = QelNumberEdit()
+    QVBoxLayout(window).addWidget(edit)
+    window.show()
+    assert QTest.qWaitForWindowExposed(window)
+    line = edit.findChild(QLineEdit)
+    line.setFocus()
+    edit.textEdited.connect(lambda text: sip.delete(edit))
+    QTest.keyClicks(line, "5")
+    app.processEvents()
+    assert sip.isdeleted(edit)
+    panel = QelGradientFill()
+    panel.nrColorsChanged.connect(lambda n: sip.delete(panel))
+    panel.setNrColors(3)
+    assert sip.isdeleted(panel)
