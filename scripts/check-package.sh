@@ -69,14 +69,14 @@ check_designer_plugin() { # PREFIX NAME LIBDIR
   echo "The $2 package's Designer plugin finds its libqel-widgets beside the package's libraries."
 }
 
-check_python_module() { # PREFIX NAME LIBDIR
+check_python_module() { # PREFIX NAME LIBDIR PYTHON_DIR
   if [ ! -e "$build/python/package/qel/_widgets.abi3.so" ]; then
     echo "No Python module in $build (PyQt6's build tools not found): not checked in the $2 package."
     return 0
   fi
-  local module="$1/$python_dir/qel/_widgets.abi3.so"
+  local module="$1/$4/qel/_widgets.abi3.so"
   finds_widgets_library "$module" "$1/$3" "The $2 package's Python module"
-  PYTHONPATH="$1/$python_dir" PYTHONDONTWRITEBYTECODE=1 \
+  PYTHONPATH="$1/$4" PYTHONDONTWRITEBYTECODE=1 \
     "$python" examples/python/gradient_fill_example.py --check
   echo "examples/python/ ran against the $2 package's Python module and passed."
 }
@@ -103,7 +103,7 @@ echo "All $(find "$prefix/include" -name '*.h' | wc -l) installed headers compil
      "through <qel/...>."
 build_and_run_examples "$prefix" shared
 check_designer_plugin "$prefix" installed "$libdir"
-check_python_module "$prefix" installed "$libdir"
+check_python_module "$prefix" installed "$libdir" "$python_dir"
 
 # find_package names a component the package does not have.
 mkdir -p "$scratch/missing-component"
@@ -239,7 +239,7 @@ fi
 export LD_LIBRARY_PATH="$root/usr/lib/$multiarch"
 build_and_run_examples "$root/usr" Debian
 check_designer_plugin "$root/usr" Debian "lib/$multiarch"
-check_python_module "$root/usr" Debian "lib/$multiarch"
+check_python_module "$root/usr" Debian "lib/$multiarch" lib/python3/dist-packages
 unset LD_LIBRARY_PATH
 
 # dpkg-shlibdeps finds the packages that a program built on them needs,
