@@ -9,7 +9,8 @@
 // then each filled once, the least that any full-coverage fill costs; and,
 // for every case, the run floor: the case's own picture replayed as its runs
 // of equal pixels, precomputed, one row after the other, each run written
-// once, the least that writing that very picture costs. Before
+// once (a short one as one store of a few pixels, a long one by FillPixels),
+// the least that writing that very picture costs. Before
 // measuring it checks that the primitive scripts replayed on the toolkit's
 // canvas give the renderer's pixels, so the peers really do the same work.
 // After the run it prints a table of each case's time and its ratios.
@@ -33,6 +34,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <map>
 #include <string>
@@ -168,14 +170,27 @@ std::vector<TPixelRun> RunsOf(const TBitmap& bitmap) {
     return runs;
 }
 
+// Runs this short are written as one store of this many pixels, which the
+// runs after them then overwrite; the bitmap has as many spare pixels at its
+// end for the last run.
+constexpr std::uint32_t kShortRun = 8;
+
 void BenchRuns(benchmark::State& state, TGradientCase c) {
     TBitmap picture;
     Render(c, picture);
     const std::vector<TPixelRun> runs = RunsOf(picture);
-    std::vector<std::uint32_t> pixels(std::size_t(c.width) * std::size_t(c.height));
+    std::vector<std::uint32_t> pixels(std::size_t(c.width) * std::size_t(c.height) + kShortRun);
     for (auto _ : state) {
-        for (const TPixelRun& run : runs)
-            FillPixels(pixels.data() + run.offset, run.count, run.pixel);
+        for (const TPixelRun& run : runs) {
+            std::uint32_t* const first = pixels.data() + run.offset;
+            if (run.count <= kShortRun) {
+                std::uint32_t block[kShortRun];
+                std::fill_n(block, kShortRun, run.pixel);
+                std::memcpy(first, block, sizeof block);
+            } else {
+                FillPixels(first, run.count, run.pixel);
+            }
+        }
         benchmark::DoNotOptimize(pixels.data());
         benchmark::ClobberMemory();
     }
