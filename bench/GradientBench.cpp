@@ -6,7 +6,11 @@
 //   QPainter  the same primitive calls on a new QImage;
 // and, once per size, the limit: one wmemset of the bitmap's pixels, and the
 // floor: a new bitmap (allocated and set white, as Paint's is) whose rows are
-// then each filled once, the least that any full-coverage fill costs. Before
+// then each filled once, the least that any full-coverage fill costs; and,
+// for every case, the run floor: the case's own picture replayed as its runs
+// of equal pixels, precomputed, one row after the other, each run written
+// once (a short one as one store of a few pixels, a long one by FillPixels),
+// the least that writing that very picture costs. Before
 // measuring it checks that the primitive scripts replayed on the toolkit's
 // canvas give the renderer's pixels, so the peers really do the same work.
 // After the run it prints a table of each case's time and its ratios.
@@ -28,7 +32,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <map>
 #include <string>
@@ -141,6 +147,56 @@ void BenchQPainter(benchmark::State& state, TGradientCase c) {
     state.counters["primitives"] = double(script.size());
 }
 
+// A run of equal pixels of a picture: count pixels from offset on.
+struct TPixelRun {
+    std::uint32_t offset;
+    std::uint32_t count;
+    std::uint32_t pixel;
+};
+
+std::vector<TPixelRun> RunsOf(const TBitmap& bitmap) {
+    std::vector<TPixelRun> runs;
+    const int W = bitmap.GetWidth();
+    for (int y = 0; y < bitmap.GetHeight(); ++y) {
+        const std::uint32_t* row = bitmap.GetScanLine(y);
+        for (int x = 0; x < W;) {
+            const int end = int(
+                std::find_if(row + x, row + W, [&](std::uint32_t p) { return p != row[x]; }) - row);
+            runs.push_back({std::uint32_t(std::size_t(y) * std::size_t(W) + std::size_t(x)),
+                            std::uint32_t(end - x), row[x]});
+            x = end;
+        }
+    }
+    return runs;
+}
+
+// Runs this short are written as one store of this many pixels, which the
+// runs after them then overwrite; the bitmap has as many spare pixels at its
+// end for the last run.
+constexpr std::uint32_t kShortRun = 8;
+
+void BenchRuns(benchmark::State& state, TGradientCase c) {
+    TBitmap picture;
+    Render(c, picture);
+    const std::vector<TPixelRun> runs = RunsOf(picture);
+    std::vector<std::uint32_t> pixels(std::size_t(c.width) * std::size_t(c.height) + kShortRun);
+    for (auto _ : state) {
+        for (const TPixelRun& run : runs) {
+            std::uint32_t* const first = pixels.data() + run.offset;
+            if (run.count <= kShortRun) {
+                std::uint32_t block[kShortRun];
+                std::fill_n(block, kShortRun, run.pixel);
+                std::memcpy(first, block, sizeof block);
+            } else {
+                FillPixels(first, run.count, run.pixel);
+            }
+        }
+        benchmark::DoNotOptimize(pixels.data());
+        benchmark::ClobberMemory();
+    }
+    state.counters["runs"] = double(runs.size());
+}
+
 void BenchLimit(benchmark::State& state, TSize s) {
     const std::size_t count = std::size_t(s.width) * std::size_t(s.height);
     std::vector<wchar_t> pixels(count);
@@ -194,8 +250,9 @@ double Find(const std::map<std::string, double>& m, const std::string& name) {
 
 void PrintTable(const std::vector<TGradientCase>& cases,
                 const std::map<std::string, double>& seconds) {
-    std::printf("\n%-16s %-10s %4s %-6s %10s %8s %8s %10s %8s %10s %8s\n", "fill", "size", "N",
-                "grid", "qel ms", "/limit", "/floor", "cairo ms", "qel/cai", "QPaint ms", "qel/QP");
+    std::printf("\n%-16s %-10s %4s %-6s %10s %8s %8s %9s %8s %10s %8s %10s %8s\n", "fill", "size",
+                "N", "grid", "qel ms", "/limit", "/floor", "runs ms", "/runs", "cairo ms",
+                "qel/cai", "QPaint ms", "qel/QP");
     std::string lastSize;
     for (const TGradientCase& c : cases) {
         const std::string size = SizeName({c.width, c.height});
@@ -203,6 +260,7 @@ void PrintTable(const std::vector<TGradientCase>& cases,
         const double qel = Find(seconds, "qel/" + name);
         const double limit = Find(seconds, "limit/" + size);
         const double floorTime = Find(seconds, "floor/" + size);
+        const double runs = Find(seconds, "runs/" + name);
         const double cairo = Find(seconds, "cairo/" + name);
         const double qpainter = Find(seconds, "QPainter/" + name);
         if (qel == 0)
@@ -216,15 +274,21 @@ void PrintTable(const std::vector<TGradientCase>& cases,
             lastSize = size;
         }
         auto ratio = [](double a, double b) { return b > 0 ? a / b : 0.0; };
-        std::printf("%-16s %-10s %4d %-6s %10.3f %8.2f %8.2f %10.3f %8.3f %10.3f %8.3f\n",
-                    EnumNames<TGradType>()[c.fill], size.c_str(), c.bands,
-                    c.grid == gmNone ? "none" : "both", qel * 1e3, ratio(qel, limit),
-                    ratio(qel, floorTime), cairo * 1e3, ratio(qel, cairo), qpainter * 1e3,
-                    ratio(qel, qpainter));
+        std::printf(
+            "%-16s %-10s %4d %-6s %10.3f %8.2f %8.2f %9.3f %8.2f %10.3f %8.3f %10.3f %8.3f\n",
+            EnumNames<TGradType>()[c.fill], size.c_str(), c.bands,
+            c.grid == gmNone ? "none" : "both", qel * 1e3, ratio(qel, limit), ratio(qel, floorTime),
+            runs * 1e3, ratio(qel, runs), cairo * 1e3, ratio(qel, cairo), qpainter * 1e3,
+            ratio(qel, qpainter));
     }
     std::printf("\n/limit: qel time over one wmemset of the same pixels; /floor: over a new white "
-                "bitmap with each row filled once; qel/cai and qel/QP: qel time over the peer's "
-                "time for the same primitives (below 1 = qel faster).\n");
+                "bitmap with each row filled once; /runs: over the run floor, the case's own "
+                "runs of equal pixels replayed into a bitmap, each written once; qel/cai and "
+                "qel/QP: qel time over the peer's time for the same primitives (below 1 = qel "
+                "faster).\n");
+    std::printf("The run floor is no bound for fills that copy alike rows on or write the grid's "
+                "columns in pairs instead of run by run: they may come in under it, and that is "
+                "fine.\n");
 }
 
 void PrintThinTable(const std::map<std::string, double>& seconds) {
@@ -287,6 +351,9 @@ int main(int argc, char** argv) {
         const double minTime = c.width > 2000 ? 0.05 : 0.1;
         const std::string name = CaseName(c);
         benchmark::RegisterBenchmark(("qel/" + name).c_str(), BenchQel, c)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(minTime);
+        benchmark::RegisterBenchmark(("runs/" + name).c_str(), BenchRuns, c)
             ->Unit(benchmark::kMillisecond)
             ->MinTime(minTime);
         benchmark::RegisterBenchmark(("cairo/" + name).c_str(), BenchCairo, c)

@@ -6,32 +6,32 @@
 
 namespace qel::gradfill {
 
-std::vector<TFanTriangle> FanTriangles(int width, int height, int N, int first) {
+TFanRays FanRays(int width, int height, int N, int first) {
     const long double W = width;
     const long double H = height;
-    const std::int64_t cx = width / 2;
-    const std::int64_t cy = height / 2;
     const long double rad = (long double)RoundHalfEven(0.5L * std::sqrt(W * W + H * H));
     const long double slice = std::numbers::pi_v<long double> / N;
-    const TPoint centre{ClampToInt(cx), ClampToInt(cy)};
-    std::vector<TFanTriangle> triangles;
+    TFanRays rays{width / 2, height / 2, first, {}};
+    rays.offsets.reserve(std::size_t(std::max(N + 1 - first, 0)));
+    for (int k = first; k <= N; ++k) {
+        // Angles from straight down (positive y), turning towards the right.
+        const long double a = slice * k;
+        rays.offsets.push_back(
+            {RoundHalfEven(std::sin(a) * rad), RoundHalfEven(std::cos(a) * rad)});
+    }
+    return rays;
+}
+
+std::vector<TFanTriangle> FanTriangles(int width, int height, int N, int first) {
     first = std::max(first, 0);
+    const TFanRays rays = FanRays(width, height, N, first / 2);
+    const TPoint centre = rays.Centre();
+    std::vector<TFanTriangle> triangles;
     triangles.reserve(std::size_t(std::max(2 * N - first, 0)));
     for (int i = first / 2; i < N; ++i) {
-        // Angles from straight down (positive y), turning towards the right.
-        const long double a = slice * i;
-        const long double b = slice * (i + 1);
-        const std::int64_t sa = RoundHalfEven(std::sin(a) * rad);
-        const std::int64_t ca = RoundHalfEven(std::cos(a) * rad);
-        const std::int64_t sb = RoundHalfEven(std::sin(b) * rad);
-        const std::int64_t cb = RoundHalfEven(std::cos(b) * rad);
         if (2 * i >= first)
-            triangles.push_back({{centre, TPoint{ClampToInt(cx + sa), ClampToInt(cy + ca)},
-                                  TPoint{ClampToInt(cx + sb), ClampToInt(cy + cb)}},
-                                 i});
-        triangles.push_back({{centre, TPoint{ClampToInt(cx - sa), ClampToInt(cy + ca)},
-                              TPoint{ClampToInt(cx - sb), ClampToInt(cy + cb)}},
-                             i});
+            triangles.push_back({{centre, rays.RightEnd(i), rays.RightEnd(i + 1)}, i});
+        triangles.push_back({{centre, rays.LeftEnd(i), rays.LeftEnd(i + 1)}, i});
     }
     return triangles;
 }

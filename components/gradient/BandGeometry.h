@@ -7,6 +7,7 @@
 
 #include "toolkit/graphics/MulDiv.h"
 #include "toolkit/graphics/Types.h"
+#include "toolkit/graphics/raster/Geometry.h"
 
 #include <algorithm>
 #include <array>
@@ -56,6 +57,29 @@ struct TFanTriangle {
     std::array<TPoint, 3> points;
     int band;
 };
+
+// The fan's centre and the ends of its rays on the right side, from ray
+// first up to ray N, ray k turned k pi / N from straight down towards the
+// right; the left side's rays are their mirror images about the centre's
+// column. Each ray is worked out once, though two triangles share it.
+struct TFanRays {
+    std::int64_t cx;
+    std::int64_t cy;
+    int first;
+    std::vector<raster::Point64> offsets; // of rays first..N from the centre
+
+    TPoint Centre() const { return {ClampToInt(cx), ClampToInt(cy)}; }
+    TPoint RightEnd(int k) const {
+        const raster::Point64 o = offsets[std::size_t(k - first)];
+        return {ClampToInt(cx + o.x), ClampToInt(cy + o.y)};
+    }
+    TPoint LeftEnd(int k) const {
+        const raster::Point64 o = offsets[std::size_t(k - first)];
+        return {ClampToInt(cx - o.x), ClampToInt(cy + o.y)};
+    }
+};
+
+TFanRays FanRays(int width, int height, int N, int first = 0);
 
 // The fan's triangles in drawing order: for band 0 up to N - 1 the right one,
 // then its mirror image on the left; from the first-th on, the ones before

@@ -66,35 +66,30 @@ struct TRowRanges {
 
 class TFanRowFill final : public TRowFill {
   public:
-    TFanRowFill(int W, int H, int N, const TColorRamp& ramp,
-                const std::vector<TFanTriangle>& triangles, TUncovered uncovered)
-        : W_(W), H_(H), axis_(triangles.front().points[0].x),
-          centreRow_(triangles.front().points[0].y), beyondRow_(W + 4 - axis_),
+    TFanRowFill(int W, int H, int N, const TColorRamp& ramp, const TFanRays& fan,
+                TUncovered uncovered)
+        : W_(W), H_(H), axis_(fan.Centre().x), centreRow_(fan.Centre().y),
+          beyondRow_(W + 4 - axis_),
           uncovered_(uncovered), halves_{THalfFanRow(N, uncovered), THalfFanRow(N, uncovered)},
           probeRays_{TEdgeRows(std::size_t(N) + 1), TEdgeRows(std::size_t(N) + 1),
                      TEdgeRows(std::size_t(N) + 1), TEdgeRows(std::size_t(N) + 1)},
           probeChords_{TEdgeRows(std::size_t(N)), TEdgeRows(std::size_t(N)),
                        TEdgeRows(std::size_t(N)), TEdgeRows(std::size_t(N))} {
         // The right side is stepped; the left one is its mirror image.
-        const auto addRayEnd = [&](TPoint end) {
+        const Point64 centre = Widen(fan.Centre());
+        for (int k = 0; k <= N; ++k) {
+            const TPoint end = fan.RightEnd(k);
+            rays_.Add(centre, Widen(end));
             rayEnds_.push_back({end.x - axis_, end.y - centreRow_});
-        };
-        for (int i = 0; i < N; ++i) {
-            const auto& p = triangles[std::size_t(2 * i)].points;
-            rays_.Add(Widen(p[0]), Widen(p[1]));
-            addRayEnd(p[1]);
-            chords_.Add(Widen(p[1]), Widen(p[2]));
-            if (i == N - 1) {
-                rays_.Add(Widen(p[2]), Widen(p[0]));
-                addRayEnd(p[2]);
-            }
         }
         for (int i = 0; i < N; ++i) {
-            const auto& p = triangles[std::size_t(2 * i)].points;
-            bands_.tops.push_back(std::min({p[0].y, p[1].y, p[2].y}));
-            bands_.bottoms.push_back(std::max({p[0].y, p[1].y, p[2].y}));
-            chordRows_.tops.push_back(std::min(p[1].y, p[2].y));
-            chordRows_.bottoms.push_back(std::max(p[1].y, p[2].y));
+            const TPoint a = fan.RightEnd(i);
+            const TPoint b = fan.RightEnd(i + 1);
+            chords_.Add(Widen(a), Widen(b));
+            bands_.tops.push_back(std::min({centreRow_, a.y, b.y}));
+            bands_.bottoms.push_back(std::max({centreRow_, a.y, b.y}));
+            chordRows_.tops.push_back(std::min(a.y, b.y));
+            chordRows_.bottoms.push_back(std::max(a.y, b.y));
             pixels_.push_back(ColorToPixel(ramp.Step(i, N)));
         }
     }
@@ -263,7 +258,7 @@ class TFanRowFill final : public TRowFill {
 
 std::unique_ptr<TRowFill> MakeFanRowFill(int W, int H, int N, const TColorRamp& ramp,
                                          TUncovered uncovered) {
-    auto fill = std::make_unique<TFanRowFill>(W, H, N, ramp, FanTriangles(W, H, N), uncovered);
+    auto fill = std::make_unique<TFanRowFill>(W, H, N, ramp, FanRays(W, H, N), uncovered);
     if (!fill->BandsMeetRowsInRuns())
         return nullptr;
     return fill;

@@ -5,14 +5,26 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace qel::raster {
 
 __extension__ typedef __int128 Int128;
 __extension__ typedef unsigned __int128 UInt128;
 
-// Quotient rounded towards minus infinity; divisor > 0.
+// Quotient rounded towards minus infinity; divisor > 0. Where both fit in
+// 64 bits, as they mostly do, the division takes 64 bits: one of 128 costs
+// many times more, and renderers set up many edges on every paint.
 inline Int128 FloorDiv(Int128 numerator, Int128 divisor) {
+    const auto fits = [](Int128 v) {
+        return v >= std::numeric_limits<std::int64_t>::min() &&
+               v <= std::numeric_limits<std::int64_t>::max();
+    };
+    if (fits(numerator) && fits(divisor)) {
+        const auto n = std::int64_t(numerator);
+        const auto d = std::int64_t(divisor);
+        return n / d - std::int64_t(n % d != 0 && n < 0);
+    }
     Int128 q = numerator / divisor;
     if (numerator % divisor != 0 && numerator < 0)
         --q;
