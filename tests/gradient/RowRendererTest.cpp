@@ -135,13 +135,22 @@ TEST(RowRenderer, NewBitmapMatchesThePaintersOrderDrawing) {
 
 // The fan by rows: every small size, so that odd and even sides and radii that
 // round from an exact half (3 x 4, 5 x 12, 8 x 15, 20 x 21) all meet every
-// band count whose rays and chords fall differently; then larger and lopsided
-// sizes, with and without a grid, and long sides; then narrow fans.
+// band count whose rays and chords fall differently; then mid sizes, larger
+// and lopsided sizes, with and without a grid, and long sides; then narrow
+// fans.
 TEST(RowRenderer, FanMatchesThePaintersOrderDrawing) {
     for (int w = 1; w <= 24; ++w)
         for (int h = 1; h <= 24; ++h)
-            for (const int bands : {1, 2, 3, 6, 255})
+            for (const int bands : {1, 2, 3, 6, 32, 255})
                 ExpectSameAsReference(gtRadial, gmNone, {w, h}, bands, fsNone);
+    // Mid sizes: rays whose outline stops a pixel short of their band's
+    // inside, outer bands closed by their chord where the ray misses a row,
+    // and the rows next to the centre's.
+    for (const TSize size : {TSize{120, 91}, TSize{91, 120}, TSize{200, 200}, TSize{201, 57}})
+        for (const int bands : {5, 32, 100, 255})
+            for (const TGridMode grid : {gmNone, gmVert})
+                for (const TStart start : {TStart::Patterned, TStart::New})
+                    ExpectSameAsReference(gtRadial, grid, size, bands, fsNone, start);
     for (const TSize size : {TSize{640, 480}, TSize{1001, 37}, TSize{33, 999}, TSize{801, 601},
                              TSize{1 << 20, 3}, TSize{1 << 22, 3}})
         for (const int bands : {1, 2, 3, 6, 255})
