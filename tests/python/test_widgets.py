@@ -57,14 +57,20 @@ def test_a_number_that_names_no_enumerator_is_refused_by_name(app):
     assert panel.fillType() is QelGradientFill.FillType.Radial
 
 
-def test_typing_in_the_field_emits_what_the_user_did(app):
+def shown(widget):
+    """A window on screen holding the widget, as a user meets it."""
     window = QWidget()
-    edit = QelNumberEdit()
-    QVBoxLayout(window).addWidget(edit)
-    edit.setInputFormat(QelNumberEdit.Integer)
-    edit.setRange(0, 500)
+    QVBoxLayout(window).addWidget(widget)
     window.show()
     assert QTest.qWaitForWindowExposed(window)
+    return window
+
+
+def test_typing_in_the_field_emits_what_the_user_did(app):
+    edit = QelNumberEdit()
+    edit.setInputFormat(QelNumberEdit.Integer)
+    edit.setRange(0, 500)
+    window = shown(edit)
     edited, values, finished = [], [], []
     edit.textEdited.connect(edited.append)
     edit.valueChanged.connect(values.append)
@@ -80,11 +86,8 @@ def test_typing_in_the_field_emits_what_the_user_did(app):
 
 
 def test_choosing_a_colour_in_the_list_emits_activated(app):
-    window = QWidget()
     selector = QelColorSelector()
-    QVBoxLayout(window).addWidget(selector)
-    window.show()
-    assert QTest.qWaitForWindowExposed(window)
+    window = shown(selector)
     chosen = []
     selector.activated.connect(chosen.append)
     selector.setFocus()
@@ -134,11 +137,8 @@ def test_a_program_gives_the_selector_its_own_colours(app):
 
 
 def test_a_slot_may_delete_the_widget_whose_signal_it_hears(app):
-    window = QWidget()
     edit = QelNumberEdit()
-    QVBoxLayout(window).addWidget(edit)
-    window.show()
-    assert QTest.qWaitForWindowExposed(window)
+    window = shown(edit)
     line = edit.findChild(QLineEdit)
     line.setFocus()
     edit.textEdited.connect(lambda text: sip.delete(edit))
