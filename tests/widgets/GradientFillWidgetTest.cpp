@@ -231,38 +231,38 @@ TEST(GradientWidget, APanelTooLargeForABitmapPaintsAPlaceholderAndHasNoPicture) 
 // does, and draws what the panel draws with them.
 TEST(GradientRendering, EachPropertyByNameDrawsAsThePanel) {
     struct Case {
-        const char* name;
-        QVariant value;
+        QVariantMap properties;
         std::function<void(TGradFill&)> configure;
     };
     const Case cases[] = {
-        {"fillType", QVariant::fromValue(QelGradientFill::FillType::Radial),
+        {{{"fillType", QVariant::fromValue(QelGradientFill::FillType::Radial)}},
          [](TGradFill& p) { p.SetFillType(gtRadial); }},
-        {"fillType", 7, [](TGradFill& p) { p.SetFillType(gtDiagGrid); }},
-        {"fillType", "EllipticFit", [](TGradFill& p) { p.SetFillType(gtEllipticFit); }},
-        {"nrColors", 3, [](TGradFill& p) { p.SetNrColors(3); }},
-        {"nrColors", 999, [](TGradFill& p) { p.SetNrColors(255); }},
-        {"colorFirst", QColor(0x12, 0x34, 0x56), [](TGradFill& p) { p.SetColorFirst(0x563412); }},
-        {"colorLast", "#00ff00", [](TGradFill& p) { p.SetColorLast(clLime); }},
-        {"colorFlipped", true, [](TGradFill& p) { p.SetColorFlipped(true); }},
-        {"gridMode", QVariant::fromValue(QelGradientFill::GridMode::Both),
+        {{{"fillType", 7}}, [](TGradFill& p) { p.SetFillType(gtDiagGrid); }},
+        {{{"fillType", "EllipticFit"}}, [](TGradFill& p) { p.SetFillType(gtEllipticFit); }},
+        {{{"nrColors", 3}}, [](TGradFill& p) { p.SetNrColors(3); }},
+        {{{"nrColors", 999}}, [](TGradFill& p) { p.SetNrColors(255); }},
+        {{{"colorFirst", QColor(0x12, 0x34, 0x56)}},
+         [](TGradFill& p) { p.SetColorFirst(0x563412); }},
+        {{{"colorLast", "#00ff00"}}, [](TGradFill& p) { p.SetColorLast(clLime); }},
+        {{{"colorFlipped", true}}, [](TGradFill& p) { p.SetColorFlipped(true); }},
+        {{{"gridMode", QVariant::fromValue(QelGradientFill::GridMode::Both)}},
          [](TGradFill& p) { p.SetGridMode(gmBoth); }},
-        {"gridColor", QColor(Qt::white),
+        {{{"gridMode", "Horizontal"}, {"gridColor", QColor(Qt::white)}},
          [](TGradFill& p) {
              p.SetGridMode(gmHoriz);
              p.SetGridColor(clWhite);
          }},
-        {"frameStyle", "Engraved", [](TGradFill& p) { p.SetFrameStyle(fsEngraved); }},
+        {{{"frameStyle", "Engraved"}}, [](TGradFill& p) { p.SetFrameStyle(fsEngraved); }},
         // Refused as setProperty() refuses them: the default stays.
-        {"fillType", 262, [](TGradFill&) {}},
-        {"colorFirst", QColor(), [](TGradFill&) {}},
+        {{{"fillType", 262}}, [](TGradFill&) {}},
+        {{{"colorFirst", QColor()}}, [](TGradFill&) {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.name) + " = " + c.value.toString().toStdString());
-        QVariantMap properties{{c.name, c.value}};
-        if (std::string(c.name) == "gridColor")
-            properties["gridMode"] = "Horizontal";
-        const QImage image = QelGradientFill::renderGradient({41, 30}, properties);
+        std::string trace;
+        for (auto it = c.properties.begin(); it != c.properties.end(); ++it)
+            trace += it.key().toStdString() + " = " + it->toString().toStdString() + "; ";
+        SCOPED_TRACE(trace);
+        const QImage image = QelGradientFill::renderGradient({41, 30}, c.properties);
         EXPECT_EQ(FirstDifference(image, *Render(41, 30, c.configure)), "");
     }
 }
