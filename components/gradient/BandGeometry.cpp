@@ -3,21 +3,59 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace qel::gradfill {
 
-TFanRays FanRays(int width, int height, int N, int first) {
+namespace {
+
+// Ray k's angle from straight down (positive y), turning towards the right.
+long double RayAngle(int k, int N) {
+    return std::numbers::pi_v<long double> / N * k;
+}
+
+// The nearest integer to v, halves to even, unless v lies within margin of
+// a half, where v's error might carry it across.
+std::optional<std::int64_t> RoundedClearOfHalves(double v, double margin) {
+    if (std::abs(v - std::floor(v) - 0.5) <= margin)
+        return std::nullopt;
+    return std::int64_t(std::nearbyint(v));
+}
+
+} // namespace
+
+std::int64_t FanRadius(int width, int height) {
     const long double W = width;
     const long double H = height;
-    const long double rad = (long double)RoundHalfEven(0.5L * std::sqrt(W * W + H * H));
-    const long double slice = std::numbers::pi_v<long double> / N;
+    return RoundHalfEven(0.5L * std::sqrt(W * W + H * H));
+}
+
+raster::Point64 FanRayOffset(int k, int N, std::int64_t rad) {
+    const long double a = RayAngle(k, N);
+    const auto r = (long double)rad;
+    return {RoundHalfEven(std::sin(a) * r), RoundHalfEven(std::cos(a) * r)};
+}
+
+TFanRays FanRays(int width, int height, int N, int first) {
+    const std::int64_t rad = FanRadius(width, height);
+    // The long double expression costs many times the double one, whose
+    // error, in units of rad, stays below 2^-50: rounding the angle to
+    // double moves it by at most 2^-52 (half an ulp below 4), and sin and
+    // cos by no more; glibc's double sin and cos err by under an ulp, 2^-52;
+    // the product's rounding adds 2^-53; and the long double expression lies
+    // within a few of its ulps, 2^-62 each, of the exact product. Only where
+    // the double product lies that close to a half can the two round apart.
+    // Sides of at most 2^28 keep rad below 2^29, so the margin stays far
+    // below a half and is exact, as are the fraction and its distance from
+    // a half.
+    const double margin = double(rad) * 0x1p-50;
     TFanRays rays{width / 2, height / 2, first, {}};
     rays.offsets.reserve(std::size_t(std::max(N + 1 - first, 0)));
     for (int k = first; k <= N; ++k) {
-        // Angles from straight down (positive y), turning towards the right.
-        const long double a = slice * k;
-        rays.offsets.push_back(
-            {RoundHalfEven(std::sin(a) * rad), RoundHalfEven(std::cos(a) * rad)});
+        const auto a = double(RayAngle(k, N));
+        const auto x = RoundedClearOfHalves(std::sin(a) * double(rad), margin);
+        const auto y = RoundedClearOfHalves(std::cos(a) * double(rad), margin);
+        rays.offsets.push_back(x && y ? raster::Point64{*x, *y} : FanRayOffset(k, N, rad));
     }
     return rays;
 }

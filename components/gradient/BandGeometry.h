@@ -81,6 +81,15 @@ struct TFanRays {
 
 TFanRays FanRays(int width, int height, int N, int first = 0);
 
+// The length of the fan's rays: half the diagonal, rounded.
+std::int64_t FanRadius(int width, int height);
+
+// Ray k's end from the centre for a fan of N triangles a side and radius
+// rad, as defined: the nearest integers, halves to even, to sin(a) rad and
+// cos(a) rad worked out in long double, a = k pi / N. FanRays gives the
+// same, from doubles where they suffice.
+raster::Point64 FanRayOffset(int k, int N, std::int64_t rad);
+
 // The fan's triangles in drawing order: for band 0 up to N - 1 the right one,
 // then its mirror image on the left; from the first-th on, the ones before
 // it left out without being worked out.
