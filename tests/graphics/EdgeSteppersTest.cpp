@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ranges>
 #include <vector>
 
 namespace qel::raster {
@@ -46,16 +47,32 @@ TEdgeRow RuleRow(TEdge e, Coord y) {
     const Coord dy = e.b.y - e.a.y;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
     const Coord n = std::max(std::llabs(dx), std::llabs(dy));
-    bool any = false;
-    for (Coord t = 0; n > 0 && t <= n; ++t) {
+    if (n == 0)
+        return row;
+    const auto pixel = [&](Coord t) {
         const Coord along = (xMajor ? dx : dy) > 0 ? t : -t;
-        const Coord x = xMajor ? e.a.x + along : e.a.x + LineMinorAt(t, dx, n);
-        const Coord py = xMajor ? e.a.y + LineMinorAt(t, dy, n) : e.a.y + along;
-        if (py != y)
-            continue;
-        row.first = any ? std::min(row.first, int(x)) : int(x);
-        row.last = any ? std::max(row.last, int(x)) : int(x);
-        any = true;
+        return xMajor ? Point64{e.a.x + along, e.a.y + LineMinorAt(t, dy, n)}
+                      : Point64{e.a.x + LineMinorAt(t, dx, n), e.a.y + along};
+    };
+    // Rows and columns move one way along the line, so the pixels on row y
+    // are one run of t, with the outermost columns at its ends.
+    const Coord down = dy < 0 ? -1 : 1;
+    const auto ts = std::views::iota(Coord(0), n + 1);
+    const auto runEdge = [&](bool onRowToo) {
+        return std::ranges::partition_point(ts,
+                                            [&](Coord t) {
+                                                const Coord past = (pixel(t).y - y) * down;
+                                                return past < 0 || (onRowToo && past == 0);
+                                            }) -
+               ts.begin();
+    };
+    const Coord runFirst = runEdge(false);
+    const Coord runEnd = runEdge(true);
+    if (runFirst < runEnd) {
+        const Coord x1 = pixel(runFirst).x;
+        const Coord x2 = pixel(runEnd - 1).x;
+        row.first = int(std::min(x1, x2));
+        row.last = int(std::max(x1, x2));
     }
     return row;
 }
@@ -89,19 +106,32 @@ const std::vector<TEdge> kEdges = {
 constexpr int kAxes[] = {0, 7, 12};
 constexpr Coord kLastRow = 45;
 
+// Edges as far apart and as long as the steppers take (EdgeRows.h): ends
+// below 2^30, within 2^29 of each other; steep, with runs, across row 0 and
+// column 0.
+constexpr Coord kFar = (Coord(1) << 30) - 1;
+constexpr Coord kLong = (Coord(1) << 29) - 1;
+const std::vector<TEdge> kLongestEdges = {
+    {{kFar, kFar - kLong}, {kFar - kLong + 2, kFar}},
+    {{-kFar, kFar - kLong + 3}, {-kFar + kLong, kFar - 4}},
+    {{kFar - kLong, kFar}, {kFar, kFar - kLong + 1}},
+    {{kFar, -(kLong / 2)}, {kFar - kLong + 1, kLong / 2 + 1}},
+    {{-(kLong / 2), kLong / 2}, {kLong / 2 + 1, 3}},
+};
+
 // Asks the steppers for every edge on each row of rowsAsked, in that order,
 // and checks each answer against the rules.
-void ExpectRulesOnRows(const std::vector<Coord>& rowsAsked) {
+void ExpectRulesOnRows(const std::vector<TEdge>& edges, const std::vector<Coord>& rowsAsked) {
     for (const int axis : kAxes) {
         TEdgeSteppers steppers;
-        for (const TEdge& e : kEdges)
+        for (const TEdge& e : edges)
             steppers.Add(e.a, e.b);
-        TEdgeRows rows(kEdges.size());
-        TEdgeRows mirrored(kEdges.size());
+        TEdgeRows rows(edges.size());
+        TEdgeRows mirrored(edges.size());
         for (const Coord y : rowsAsked) {
-            steppers.Rows(int(y), 0, int(kEdges.size()), axis, rows, mirrored);
-            for (std::size_t k = 0; k < kEdges.size(); ++k) {
-                const TEdge e = kEdges[k];
+            steppers.Rows(int(y), 0, int(edges.size()), axis, rows, mirrored);
+            for (std::size_t k = 0; k < edges.size(); ++k) {
+                const TEdge e = edges[k];
                 SCOPED_TRACE(::testing::Message()
                              << "edge (" << e.a.x << ", " << e.a.y << ") - (" << e.b.x << ", "
                              << e.b.y << "), row " << y << ", axis " << axis);
@@ -116,12 +146,36 @@ TEST(EdgeSteppers, EveryRowInOrderGivesTheRulesCrossingsAndOutlines) {
     std::vector<Coord> rowsAsked;
     for (Coord y = 0; y <= kLastRow; ++y)
         rowsAsked.push_back(y);
-    ExpectRulesOnRows(rowsAsked);
+    ExpectRulesOnRows(kEdges, rowsAsked);
 }
 
 // Steps of two rows are stepped to, longer ones and going back start afresh.
 TEST(EdgeSteppers, SkippedAndRepeatedRowsGiveTheSameAsEveryRow) {
-    ExpectRulesOnRows({0, 2, 4, 5, 9, 9, 10, 3, 1, 16, 17, 19, 40, 6, 7, 8, 12, 30, 31, 45});
+    ExpectRulesOnRows(kEdges, {0, 2, 4, 5, 9, 9, 10, 3, 1, 16, 17, 19, 40, 6, 7, 8, 12, 30, 31, 45});
+}
+
+// Rows at the ends and in the middle of the longest edges, in order and
+// going back, started afresh and stepped to.
+TEST(EdgeSteppers, LongestEdgesGiveTheRulesCrossingsAndOutlines) {
+    const Coord middle = kFar - kLong / 2;
+    ExpectRulesOnRows(kLongestEdges, {0,
+                                      1,
+                                      3,
+                                      kLong / 2,
+                                      kLong / 2 + 1,
+                                      kLong / 2 + 2,
+                                      kFar - kLong,
+                                      kFar - kLong + 1,
+                                      kFar - kLong + 3,
+                                      middle,
+                                      middle + 1,
+                                      middle + 2,
+                                      kFar - 5,
+                                      kFar - 4,
+                                      kFar - 1,
+                                      kFar,
+                                      kFar - kLong + 2,
+                                      2});
 }
 
 } // namespace
