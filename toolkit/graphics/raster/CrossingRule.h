@@ -20,22 +20,24 @@ template <class Int> constexpr bool CrossesRow(Int top, Int bottom, Int y) {
     return (top <= y) & (y < bottom);
 }
 
-// Row y + k's crossing is -floor((numerator + k step) / divisor).
-struct TCrossingSteps {
-    Int128 numerator;
-    Int128 step;
-    Coord divisor;
+// Row y + k's crossing is -floor((numerator + k step) / divisor), worked
+// out in Int: 128 bits hold any coordinates' numerators, 64 bits those of
+// small ones (EdgeRows.h).
+template <class Int = Int128> struct TCrossingSteps {
+    Int numerator;
+    Int step;
+    Int divisor;
 };
 
 // The crossings of the edge from top to bottom (top.y < bottom.y) from row
 // y on: ceil(x - 1/2) = ceil(num / 2dy) with num = 2dy top.x + (2(y - top.y)
 // + 1) dx - dy, which grows by 2dx a row; the ceiling is minus the floor of
 // the negated quotient.
-inline TCrossingSteps CrossingSteps(Point64 top, Point64 bottom, Coord y) {
-    const Coord dx = bottom.x - top.x;
-    const Coord dy = bottom.y - top.y;
-    return {-(2 * Int128(dy) * top.x + (2 * Int128(y - top.y) + 1) * dx - dy), -2 * Int128(dx),
-            2 * dy};
+template <class Int = Int128>
+TCrossingSteps<Int> CrossingSteps(Point64 top, Point64 bottom, Coord y) {
+    const Int dx = bottom.x - top.x;
+    const Int dy = bottom.y - top.y;
+    return {-(2 * dy * top.x + (2 * Int(y - top.y) + 1) * dx - dy), -2 * dx, 2 * dy};
 }
 
 // The crossing from the floor of the steps' quotient.

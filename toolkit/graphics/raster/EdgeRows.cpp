@@ -42,24 +42,22 @@ inline void StepWhere(std::int32_t mask, std::int32_t& quotient, std::int32_t& r
 
 } // namespace
 
-void TEdgeSteppers::TSteps::Add(Int128 numerator, Int128 step, std::int64_t divisorValue) {
-    const Int128 q = FloorDiv(numerator, divisorValue);
-    const Int128 stepQ = FloorDiv(step, divisorValue);
-    quotient.push_back(std::int32_t(q));
-    remainder.push_back(std::int32_t(numerator - q * divisorValue));
+void TEdgeSteppers::TSteps::Add(std::int64_t step, std::int64_t divisorValue) {
+    const std::int64_t stepQ = FloorDiv(step, divisorValue);
+    quotient.push_back(0);
+    remainder.push_back(0);
     stepQuotient.push_back(std::int32_t(stepQ));
     stepRemainder.push_back(std::int32_t(step - stepQ * divisorValue));
     divisor.push_back(std::int32_t(divisorValue));
 }
 
-void TEdgeSteppers::TSteps::Restart(std::size_t k, Int128 numerator) {
-    const Int128 q = FloorDiv(numerator, divisor[k]);
+void TEdgeSteppers::TSteps::Restart(std::size_t k, std::int64_t numerator) {
+    const std::int64_t q = FloorDiv(numerator, std::int64_t(divisor[k]));
     quotient[k] = std::int32_t(q);
     remainder[k] = std::int32_t(numerator - q * divisor[k]);
 }
 
 void TEdgeSteppers::Add(Point64 a, Point64 b) {
-    using Coord = std::int64_t;
     if (b.y < a.y)
         std::swap(a, b);
     const Coord dx = b.x - a.x;
@@ -70,10 +68,10 @@ void TEdgeSteppers::Add(Point64 a, Point64 b) {
     bottom_.push_back(std::int32_t(b.y));
     row_.push_back(0);
     if (dy > 0) {
-        const TCrossingSteps crossing = CrossingSteps(a, b, a.y);
-        crossing_.Add(0, crossing.step, crossing.divisor);
+        const TCrossingSteps crossing = CrossingSteps<Coord>(a, b, a.y);
+        crossing_.Add(crossing.step, crossing.divisor);
     } else {
-        crossing_.Add(0, 0, 1);
+        crossing_.Add(0, 1);
     }
 
     const Coord n = std::max<Coord>(std::llabs(dx), dy);
@@ -83,11 +81,11 @@ void TEdgeSteppers::Add(Point64 a, Point64 b) {
     runs_.push_back(runs ? -1 : 0);
     n_.push_back(std::int32_t(n));
     if (steep)
-        minor_.Add(0, 2 * dx, 2 * n);
+        minor_.Add(2 * dx, 2 * n);
     else if (runs)
-        minor_.Add(0, -2 * n, 2 * dy);
+        minor_.Add(-2 * n, 2 * dy);
     else
-        minor_.Add(0, 0, 1);
+        minor_.Add(0, 1);
     runStart_.push_back(0);
     Start(top_.size() - 1, std::max<Coord>(a.y, 0));
     // A level edge is its one row of pixels; a point is nothing.
@@ -97,8 +95,7 @@ void TEdgeSteppers::Add(Point64 a, Point64 b) {
     fixedLast_.push_back(level ? std::int32_t(n) : -1);
 }
 
-void TEdgeSteppers::Start(std::size_t k, std::int64_t y0) {
-    using Coord = std::int64_t;
+void TEdgeSteppers::Start(std::size_t k, Coord y0) {
     const Point64 a = upper_[k];
     const Point64 b = lower_[k];
     const Coord dx = b.x - a.x;
@@ -106,17 +103,17 @@ void TEdgeSteppers::Start(std::size_t k, std::int64_t y0) {
     const Coord n = n_[k];
     const Coord r = y0 - a.y;
     row_[k] = std::int32_t(y0);
-    crossing_.Restart(k, dy > 0 ? CrossingSteps(a, b, y0).numerator : 0);
+    crossing_.Restart(k, dy > 0 ? CrossingSteps<Coord>(a, b, y0).numerator : 0);
     if (onePerRow_[k] != 0) {
         // One pixel a row: pixel t = r of the line rule, at x = a.x + its
         // minor offset.
-        minor_.Restart(k, LineMinorNumerator(r, dx, n));
+        minor_.Restart(k, LineMinorNumerator<Coord>(r, dx, n));
     } else if (runs_[k] != 0) {
         // Pixels t = 0..n at x = a.x + su t on row a.y + their minor offset:
         // row a.y + r begins at the rule's first pixel at offset r, and the
         // next row's start is minus a floor that steps with r.
-        minor_.Restart(k, -LineFirstAtMinorNumerator(r + 1, n));
-        runStart_[k] = std::int32_t(std::max<Int128>(0, LineFirstAtMinor(r, dy, n)));
+        minor_.Restart(k, -LineFirstAtMinorNumerator<Coord>(r + 1, n));
+        runStart_[k] = std::int32_t(std::max<Coord>(0, LineFirstAtMinor<Coord>(r, dy, n)));
     }
 }
 

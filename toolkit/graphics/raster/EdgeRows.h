@@ -14,13 +14,15 @@
 // can step several edges at once.
 //
 // For bitmaps up to 2^28 pixels a side, as many as a bitmap may hold in a
-// row or a column, a fan's coordinates stay below 2^30 and its divisors below
-// 2^30, so the start of each quantity is computed in 64 bits and its steps,
-// a remainder plus its step included, fit in 32.
+// row or a column, a fan's coordinates stay below 2^30 and its edges' ends
+// within 2^29 of each other along either axis, so its divisors stay below
+// 2^30. The steppers take edges within those bounds: the numerator of each
+// quantity's start, a product of an offset below 2^30 or a coordinate with
+// a difference below 2^29, stays below 2^61 and is computed in 64 bits, and
+// its steps, a remainder plus its step included, fit in 32.
 #pragma once
 
 #include "toolkit/graphics/raster/Geometry.h"
-#include "toolkit/graphics/raster/IntMath.h"
 
 #include <cstdint>
 #include <limits>
@@ -47,7 +49,8 @@ struct TEdgeRows {
 
 class TEdgeSteppers {
   public:
-    // Adds the edge from a to b as the next edge.
+    // Adds the edge from a to b as the next edge; both within the bounds
+    // above.
     void Add(Point64 a, Point64 b);
 
     // Gives edges [from, to) on row y, and the same row of their mirror
@@ -72,13 +75,14 @@ class TEdgeSteppers {
         std::vector<std::int32_t> stepRemainder;
         std::vector<std::int32_t> divisor;
 
-        void Add(Int128 numerator, Int128 step, std::int64_t divisorValue);
+        // Adds a stepper, to be put at its first numerator by Restart.
+        void Add(std::int64_t step, std::int64_t divisorValue);
         // Restarts stepper k at the given numerator.
-        void Restart(std::size_t k, Int128 numerator);
+        void Restart(std::size_t k, std::int64_t numerator);
     };
 
     // Puts edge k's quantities at row y0, within the edge's rows.
-    void Start(std::size_t k, std::int64_t y0);
+    void Start(std::size_t k, Coord y0);
 
     std::vector<Point64> upper_; // the end the edge runs down from
     std::vector<Point64> lower_;

@@ -1,6 +1,7 @@
-// Exact integer helpers on 128-bit values, so that products of two 64-bit
-// coordinates never overflow: the rasteriser's arithmetic, shared with the
-// renderers that step the same geometry row by row.
+// Exact integer helpers, on 128-bit values so that products of two 64-bit
+// coordinates never overflow, and on 64-bit ones for geometry known to be
+// small enough: the rasteriser's arithmetic, shared with the renderers that
+// step the same geometry row by row.
 #pragma once
 
 #include <cmath>
@@ -12,19 +13,21 @@ namespace qel::raster {
 __extension__ typedef __int128 Int128;
 __extension__ typedef unsigned __int128 UInt128;
 
-// Quotient rounded towards minus infinity; divisor > 0. Where both fit in
-// 64 bits, as they mostly do, the division takes 64 bits: one of 128 costs
-// many times more, and renderers set up many edges on every paint.
+// Quotient rounded towards minus infinity; divisor > 0.
+inline std::int64_t FloorDiv(std::int64_t numerator, std::int64_t divisor) {
+    return numerator / divisor - std::int64_t(numerator % divisor != 0 && numerator < 0);
+}
+
+// The same in 128 bits. Where both fit in 64 bits, as they mostly do, the
+// division takes 64 bits: one of 128 costs many times more, and renderers
+// set up many edges on every paint.
 inline Int128 FloorDiv(Int128 numerator, Int128 divisor) {
     const auto fits = [](Int128 v) {
         return v >= std::numeric_limits<std::int64_t>::min() &&
                v <= std::numeric_limits<std::int64_t>::max();
     };
-    if (fits(numerator) && fits(divisor)) {
-        const auto n = std::int64_t(numerator);
-        const auto d = std::int64_t(divisor);
-        return n / d - std::int64_t(n % d != 0 && n < 0);
-    }
+    if (fits(numerator) && fits(divisor))
+        return FloorDiv(std::int64_t(numerator), std::int64_t(divisor));
     Int128 q = numerator / divisor;
     if (numerator % divisor != 0 && numerator < 0)
         --q;
@@ -32,7 +35,7 @@ inline Int128 FloorDiv(Int128 numerator, Int128 divisor) {
 }
 
 // Quotient rounded towards plus infinity; divisor > 0.
-inline Int128 CeilDiv(Int128 numerator, Int128 divisor) {
+template <class Int> Int CeilDiv(Int numerator, Int divisor) {
     return -FloorDiv(-numerator, divisor);
 }
 
@@ -43,9 +46,9 @@ class FloorDivSteps {
   public:
     FloorDivSteps() = default;
     FloorDivSteps(Int128 numerator, Int128 step, std::int64_t divisor)
-        : quotient_(std::int64_t(FloorDiv(numerator, divisor))),
+        : quotient_(std::int64_t(FloorDiv(numerator, Int128(divisor)))),
           remainder_(std::int64_t(numerator - Int128(quotient_) * divisor)),
-          stepQuotient_(std::int64_t(FloorDiv(step, divisor))),
+          stepQuotient_(std::int64_t(FloorDiv(step, Int128(divisor)))),
           stepRemainder_(std::int64_t(step - Int128(stepQuotient_) * divisor)), divisor_(divisor) {}
 
     std::int64_t Quotient() const { return quotient_; }

@@ -10,10 +10,14 @@
 #include "toolkit/graphics/raster/Geometry.h"
 #include "toolkit/graphics/raster/IntMath.h"
 
+#include <type_traits>
+
 namespace qel::raster {
 
-// The numerator of pixel t's minor offset, over 2n.
-inline Int128 LineMinorNumerator(Int128 t, Coord dv, Coord n) {
+// The numerator of pixel t's minor offset, over 2n, worked out in Int: 128
+// bits hold any line's, 64 bits those of short ones (EdgeRows.h).
+template <class Int = Int128>
+Int LineMinorNumerator(std::type_identity_t<Int> t, Coord dv, Coord n) {
     return 2 * t * dv + n - 1;
 }
 
@@ -38,13 +42,15 @@ template <class Int> constexpr Int MirroredLinePixel(Int axis, Int x, bool minor
 }
 
 // The rule turned round, for a line with 0 < dv <= n whose pixels run along
-// the major axis: the first pixel at minor offset r is ceil(numerator / 2dv).
-inline Int128 LineFirstAtMinorNumerator(Int128 r, Coord n) {
+// the major axis: the first pixel at minor offset r is ceil(numerator / 2dv),
+// worked out in Int as above.
+template <class Int = Int128>
+Int LineFirstAtMinorNumerator(std::type_identity_t<Int> r, Coord n) {
     return 2 * n * r - n + 1;
 }
 
-inline Int128 LineFirstAtMinor(Int128 r, Coord dv, Coord n) {
-    return CeilDiv(LineFirstAtMinorNumerator(r, n), 2 * Int128(dv));
+template <class Int = Int128> Int LineFirstAtMinor(std::type_identity_t<Int> r, Coord dv, Coord n) {
+    return CeilDiv(LineFirstAtMinorNumerator<Int>(r, n), 2 * Int(dv));
 }
 
 } // namespace qel::raster

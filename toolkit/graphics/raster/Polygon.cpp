@@ -28,7 +28,7 @@ class EdgeCrossings {
     }
 
   private:
-    explicit EdgeCrossings(const TCrossingSteps& c) : steps_(c.numerator, c.step, c.divisor) {}
+    explicit EdgeCrossings(const TCrossingSteps<>& c) : steps_(c.numerator, c.step, c.divisor) {}
 
     FloorDivSteps steps_;
 };
