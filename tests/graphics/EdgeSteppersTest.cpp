@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <ranges>
 #include <vector>
 
@@ -119,27 +120,51 @@ const std::vector<TEdge> kLongestEdges = {
     {{-(kLong / 2), kLong / 2}, {kLong / 2 + 1, 3}},
 };
 
-// Asks the steppers for every edge on each row of rowsAsked, in that order,
-// and checks each answer against the rules.
-void ExpectRulesOnRows(const std::vector<TEdge>& edges, const std::vector<Coord>& rowsAsked) {
+// Rows holding what no edge gives, so that an edge the steppers leave out
+// shows.
+TEdgeRows Unwritten(std::size_t count) {
+    TEdgeRows rows(count);
+    for (std::vector<int>* column : {&rows.crossings, &rows.firsts, &rows.lasts})
+        std::ranges::fill(*column, std::numeric_limits<int>::max());
+    return rows;
+}
+
+// Edges [from, to) of those added.
+struct TRange {
+    int from;
+    int to;
+};
+
+// Asks the steppers for edges on each row of rowsAsked, in that order, the
+// i-th time for ranges[i] of them, round again when they run out, and checks
+// each answer against the rules.
+void ExpectRulesOnRows(const std::vector<TEdge>& edges, const std::vector<Coord>& rowsAsked,
+                       const std::vector<TRange>& ranges) {
     for (const int axis : kAxes) {
         TEdgeSteppers steppers;
         for (const TEdge& e : edges)
             steppers.Add(e.a, e.b);
-        TEdgeRows rows(edges.size());
-        TEdgeRows mirrored(edges.size());
-        for (const Coord y : rowsAsked) {
-            steppers.Rows(int(y), 0, int(edges.size()), axis, rows, mirrored);
-            for (std::size_t k = 0; k < edges.size(); ++k) {
+        for (std::size_t i = 0; i < rowsAsked.size(); ++i) {
+            const Coord y = rowsAsked[i];
+            const TRange range = ranges[i % ranges.size()];
+            TEdgeRows rows = Unwritten(edges.size());
+            TEdgeRows mirrored = Unwritten(edges.size());
+            steppers.Rows(int(y), range.from, range.to, axis, rows, mirrored);
+            for (auto k = std::size_t(range.from); k < std::size_t(range.to); ++k) {
                 const TEdge e = edges[k];
                 SCOPED_TRACE(::testing::Message()
                              << "edge (" << e.a.x << ", " << e.a.y << ") - (" << e.b.x << ", "
-                             << e.b.y << "), row " << y << ", axis " << axis);
+                             << e.b.y << "), row " << y << ", axis " << axis << ", edges "
+                             << range.from << ".." << range.to);
                 ASSERT_TRUE(SameRow(rows, k, RuleRow(e, y)));
                 ASSERT_TRUE(SameRow(mirrored, k, RuleRow(Mirrored(e, axis), y))) << " (mirrored)";
             }
         }
     }
+}
+
+void ExpectRulesOnRows(const std::vector<TEdge>& edges, const std::vector<Coord>& rowsAsked) {
+    ExpectRulesOnRows(edges, rowsAsked, {{0, int(edges.size())}});
 }
 
 TEST(EdgeSteppers, EveryRowInOrderGivesTheRulesCrossingsAndOutlines) {
@@ -152,6 +177,21 @@ TEST(EdgeSteppers, EveryRowInOrderGivesTheRulesCrossingsAndOutlines) {
 // Steps of two rows are stepped to, longer ones and going back start afresh.
 TEST(EdgeSteppers, SkippedAndRepeatedRowsGiveTheSameAsEveryRow) {
     ExpectRulesOnRows(kEdges, {0, 2, 4, 5, 9, 9, 10, 3, 1, 16, 17, 19, 40, 6, 7, 8, 12, 30, 31, 45});
+}
+
+// Ranges of every length from none to all, so that edges are left behind
+// for a row or several and given in whole vectors and leftovers.
+TEST(EdgeSteppers, RangesOfEdgesGiveTheRulesCrossingsAndOutlines) {
+    const int all = int(kEdges.size());
+    std::vector<TRange> ranges;
+    for (int length = 0; length <= all; ++length) {
+        const int from = (length * 7) % (all - length + 1);
+        ranges.push_back({from, from + length});
+    }
+    std::vector<Coord> rowsAsked;
+    for (Coord y = 0; y <= kLastRow; ++y)
+        rowsAsked.push_back(y);
+    ExpectRulesOnRows(kEdges, rowsAsked, ranges);
 }
 
 // Rows at the ends and in the middle of the longest edges, in order and
