@@ -6,6 +6,7 @@
 #include "toolkit/graphics/raster/VectorClones.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <utility>
 
@@ -38,6 +39,26 @@ inline void StepWhere(std::int32_t mask, std::int32_t& quotient, std::int32_t& r
     const std::int32_t carry = MaskOf(sum >= divisor);
     remainder = sum - (divisor & carry);
     quotient += (stepQuotient & mask) - carry;
+}
+
+// Edges of 32 bits a vector holds, widest first: eight with AVX2, four with
+// SSE2.
+constexpr std::array<int, 2> kEdgesAVector = {8, 4};
+
+// Stepping catches up one row a step; further than this, starting afresh
+// costs less.
+constexpr std::int32_t kLongestStep = 2;
+
+// The row an edge's quantities are brought to for row y: y held to the
+// edge's rows, from row 0 on.
+inline std::int32_t RowToReach(std::int32_t top, std::int32_t bottom, std::int32_t y) {
+    return std::max(std::min(y, bottom), std::max(top, 0));
+}
+
+// Whether an edge that many rows behind the row it is to reach is started
+// afresh there: when it is ahead, or further behind than a few steps.
+inline bool StartsAfresh(std::int32_t behind) {
+    return (behind < 0) | (behind > kLongestStep);
 }
 
 } // namespace
@@ -130,8 +151,9 @@ void TEdgeSteppers::Start(std::size_t k, Coord y0) {
 #define QEL_COLUMNS_APART _Pragma("GCC ivdep")
 #endif
 
-QEL_VECTOR_CLONES void TEdgeSteppers::RowsOnThisProcessor(int y, int from, int to, int axis,
-                                                          TEdgeRows& rows, TEdgeRows& mirrored) {
+QEL_VECTOR_CLONES_FLATTENED void TEdgeSteppers::RowsOnThisProcessor(int y, int from, int to,
+                                                                    int axis, TEdgeRows& rows,
+                                                                    TEdgeRows& mirrored) {
     const int first = from;
     const int end = std::max(from, to);
     const std::int32_t* const top = top_.data();
@@ -154,71 +176,94 @@ QEL_VECTOR_CLONES void TEdgeSteppers::RowsOnThisProcessor(int y, int from, int t
     const std::int32_t* const su = su_.data();
     const std::int32_t* const n = n_.data();
     const std::int32_t* const fixedLast = fixedLast_.data();
-
-    // Bring every edge of the range that has begun up to row y, or to its
-    // last row, one row a pass: rows are skipped only under a grid line, so
-    // passes are few.
-    int passes = 0;
-    for (int k = first; k < end; ++k)
-        passes = std::max(passes, std::min(y, bottom[k]) - row[k]);
-    for (int pass = 0; pass < passes; ++pass) {
-        QEL_COLUMNS_APART
-        for (int k = first; k < end; ++k) {
-            const std::int32_t behind = MaskOf(row[k] < std::min(y, bottom[k]));
-            // A run begins where the one before it ended.
-            const std::int32_t nextStart = std::max(0, -mq[k]);
-            runStart[k] = Select(runs[k] & behind, nextStart, runStart[k]);
-            StepWhere(behind, mq[k], mr[k], mdq[k], mdr[k], md[k]);
-            StepWhere(behind, cq[k], cr[k], cdq[k], cdr[k], cd[k]);
-            row[k] -= behind;
-        }
-    }
     int* const crossings = rows.crossings.data();
     int* const firsts = rows.firsts.data();
     int* const lasts = rows.lasts.data();
     int* const mirroredCrossings = mirrored.crossings.data();
     int* const mirroredFirsts = mirrored.firsts.data();
     int* const mirroredLasts = mirrored.lasts.data();
-    QEL_COLUMNS_APART
-    for (int k = first; k < end; ++k) {
-        const std::int32_t crosses = MaskOf(CrossesRow(top[k], bottom[k], y));
-        const bool exact = cr[k] == 0;
-        crossings[k] = Select(crosses, CrossingOf(cq[k]), kNoCrossing);
-        mirroredCrossings[k] = Select(crosses, MirroredCrossingOf(axis, cq[k], exact), kNoCrossing);
+    // Edges [windowFirst, windowEnd) a step or two behind are stepped to
+    // their row and give it; the result is all ones where one further behind,
+    // or ahead, is to be started afresh instead.
+    const auto giveRows = [&](int windowFirst, int windowEnd) {
+        std::int32_t startAfresh = 0;
+        QEL_COLUMNS_APART
+        for (int k = windowFirst; k < windowEnd; ++k) {
+            const std::int32_t behind = RowToReach(top[k], bottom[k], y) - row[k];
+            const std::int32_t far = MaskOf(StartsAfresh(behind));
+            startAfresh |= far;
+            for (std::int32_t step = 1; step <= kLongestStep; ++step) {
+                const std::int32_t stepping = MaskOf(behind >= step) & ~far;
+                // A run begins where the one before it ended.
+                const std::int32_t nextStart = std::max(0, -mq[k]);
+                runStart[k] = Select(runs[k] & stepping, nextStart, runStart[k]);
+                StepWhere(stepping, mq[k], mr[k], mdq[k], mdr[k], md[k]);
+                StepWhere(stepping, cq[k], cr[k], cdq[k], cdr[k], cd[k]);
+                row[k] -= stepping;
+            }
 
-        // The outline's pixels t = tA..tB on the row, at x0 + su t.
-        const std::int32_t onRow = MaskOf((top[k] <= y) & (y <= bottom[k]));
-        const std::int32_t runLast = std::min(n[k] + 1, std::max(0, -mq[k])) - 1;
-        const std::int32_t isSteep = steep[k];
-        const std::int32_t isRuns = runs[k];
-        const std::int32_t isFixed = ~(isSteep | isRuns);
-        const std::int32_t tA = (mq[k] & isSteep) | (runStart[k] & isRuns);
-        const std::int32_t tB = (mq[k] & isSteep) | (runLast & isRuns) | (fixedLast[k] & isFixed);
-        const std::int32_t a = x0[k] + NegatedWhere(su[k], tA);
-        const std::int32_t b = x0[k] + NegatedWhere(su[k], tB);
-        const std::int32_t some = onRow & MaskOf(tA <= tB);
-        const std::int32_t lo = std::min(a, b);
-        const std::int32_t hi = std::max(a, b);
-        const bool minorXAtHalf = (isSteep != 0) & LineMinorAtHalf(mr[k], md[k]);
-        firsts[k] = Select(some, lo, kNoOutlineFirst);
-        lasts[k] = Select(some, hi, kNoOutlineLast);
-        mirroredFirsts[k] =
-            Select(some, MirroredLinePixel(axis, hi, minorXAtHalf), kNoOutlineFirst);
-        mirroredLasts[k] = Select(some, MirroredLinePixel(axis, lo, minorXAtHalf), kNoOutlineLast);
+            const std::int32_t crosses = MaskOf(CrossesRow(top[k], bottom[k], y));
+            const bool exact = cr[k] == 0;
+            crossings[k] = Select(crosses, CrossingOf(cq[k]), kNoCrossing);
+            mirroredCrossings[k] =
+                Select(crosses, MirroredCrossingOf(axis, cq[k], exact), kNoCrossing);
+
+            // The outline's pixels t = tA..tB on the row, at x0 + su t.
+            const std::int32_t onRow = MaskOf((top[k] <= y) & (y <= bottom[k]));
+            const std::int32_t runLast = std::min(n[k] + 1, std::max(0, -mq[k])) - 1;
+            const std::int32_t isSteep = steep[k];
+            const std::int32_t isRuns = runs[k];
+            const std::int32_t isFixed = ~(isSteep | isRuns);
+            const std::int32_t tA = (mq[k] & isSteep) | (runStart[k] & isRuns);
+            const std::int32_t tB =
+                (mq[k] & isSteep) | (runLast & isRuns) | (fixedLast[k] & isFixed);
+            const std::int32_t a = x0[k] + NegatedWhere(su[k], tA);
+            const std::int32_t b = x0[k] + NegatedWhere(su[k], tB);
+            const std::int32_t some = onRow & MaskOf(tA <= tB);
+            const std::int32_t lo = std::min(a, b);
+            const std::int32_t hi = std::max(a, b);
+            const bool minorXAtHalf = (isSteep != 0) & LineMinorAtHalf(mr[k], md[k]);
+            firsts[k] = Select(some, lo, kNoOutlineFirst);
+            lasts[k] = Select(some, hi, kNoOutlineLast);
+            mirroredFirsts[k] =
+                Select(some, MirroredLinePixel(axis, hi, minorXAtHalf), kNoOutlineFirst);
+            mirroredLasts[k] =
+                Select(some, MirroredLinePixel(axis, lo, minorXAtHalf), kNoOutlineLast);
+        }
+        return startAfresh;
+    };
+    // The range is given in whole vectors, and the edges left over in one
+    // more that ends with the range, as they cost many times as much one at
+    // a time: an edge given its row twice is on its row the second time and
+    // gives the same.
+    const auto giveRange = [&] {
+        for (const int width : kEdgesAVector) {
+            if (end - first < width)
+                continue;
+            const int whole = first + (end - first) / width * width;
+            std::int32_t startAfresh = giveRows(first, whole);
+            if (whole < end)
+                startAfresh |= giveRows(end - width, end);
+            return startAfresh;
+        }
+        return giveRows(first, end);
+    };
+    // Once the far edges are started afresh, every edge is on its row: the
+    // range is given at most twice.
+    while (giveRange() != 0)
+        StartAfreshWhereFar(y, first, end);
+}
+
+void TEdgeSteppers::StartAfreshWhereFar(int y, int from, int to) {
+    for (int k = from; k < to; ++k) {
+        const auto e = std::size_t(k);
+        const std::int32_t target = RowToReach(top_[e], bottom_[e], y);
+        if (StartsAfresh(target - row_[e]))
+            Start(e, target);
     }
 }
 
 void TEdgeSteppers::Rows(int y, int from, int to, int axis, TEdgeRows& rows, TEdgeRows& mirrored) {
-    // Stepping catches up one row a pass; further than this, starting
-    // afresh costs less.
-    constexpr int kLongestStep = 2;
-    for (int k = from; k < to; ++k) {
-        const auto e = std::size_t(k);
-        const int first = std::max(top_[e], 0);
-        const int target = std::max(std::min(y, bottom_[e]), first);
-        if (target < row_[e] || target - row_[e] > kLongestStep)
-            Start(e, target);
-    }
     RowsOnThisProcessor(y, from, to, axis, rows, mirrored);
 }
 

@@ -65,6 +65,8 @@ class TEdgeSteppers {
     // cannot choose them across files.
     void RowsOnThisProcessor(int y, int from, int to, int axis, TEdgeRows& rows,
                              TEdgeRows& mirrored);
+    // Starts edges [from, to) afresh at row y where stepping would not reach it.
+    void StartAfreshWhereFar(int y, int from, int to);
 
     // One floor-division stepper per edge and quantity, as in
     // FloorDivSteps: quotient, remainder, their steps, divisor.
