@@ -248,10 +248,12 @@ QEL_VECTOR_CLONES_FLATTENED void TEdgeSteppers::RowsOnThisProcessor(int y, int f
         }
         return giveRows(first, end);
     };
-    // Once the far edges are started afresh, every edge is on its row: the
-    // range is given at most twice.
-    while (giveRange() != 0)
+    // Once the far edges are started afresh, every edge is on its row. (As
+    // a loop, the compiler makes the vectors' loops slower.)
+    if (giveRange() != 0) {
         StartAfreshWhereFar(y, first, end);
+        giveRange();
+    }
 }
 
 void TEdgeSteppers::StartAfreshWhereFar(int y, int from, int to) {
