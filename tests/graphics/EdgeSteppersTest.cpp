@@ -176,7 +176,8 @@ TEST(EdgeSteppers, EveryRowInOrderGivesTheRulesCrossingsAndOutlines) {
 
 // Steps of two rows are stepped to, longer ones and going back start afresh.
 TEST(EdgeSteppers, SkippedAndRepeatedRowsGiveTheSameAsEveryRow) {
-    ExpectRulesOnRows(kEdges, {0, 2, 4, 5, 9, 9, 10, 3, 1, 16, 17, 19, 40, 6, 7, 8, 12, 30, 31, 45});
+    ExpectRulesOnRows(kEdges,
+                      {0, 2, 4, 5, 9, 9, 10, 3, 1, 16, 17, 19, 40, 6, 7, 8, 12, 30, 31, 45});
 }
 
 // Ranges of every length from none to all, so that edges are left behind
@@ -198,24 +199,10 @@ TEST(EdgeSteppers, RangesOfEdgesGiveTheRulesCrossingsAndOutlines) {
 // going back, started afresh and stepped to.
 TEST(EdgeSteppers, LongestEdgesGiveTheRulesCrossingsAndOutlines) {
     const Coord middle = kFar - kLong / 2;
-    ExpectRulesOnRows(kLongestEdges, {0,
-                                      1,
-                                      3,
-                                      kLong / 2,
-                                      kLong / 2 + 1,
-                                      kLong / 2 + 2,
-                                      kFar - kLong,
-                                      kFar - kLong + 1,
-                                      kFar - kLong + 3,
-                                      middle,
-                                      middle + 1,
-                                      middle + 2,
-                                      kFar - 5,
-                                      kFar - 4,
-                                      kFar - 1,
-                                      kFar,
-                                      kFar - kLong + 2,
-                                      2});
+    ExpectRulesOnRows(kLongestEdges,
+                      {0, 1, 3, kLong / 2, kLong / 2 + 1, kLong / 2 + 2, kFar - kLong,
+                       kFar - kLong + 1, kFar - kLong + 3, middle, middle + 1, middle + 2, kFar - 5,
+                       kFar - 4, kFar - 1, kFar, kFar - kLong + 2, 2});
 }
 
 } // namespace

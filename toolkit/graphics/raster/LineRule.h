@@ -44,8 +44,7 @@ template <class Int> constexpr Int MirroredLinePixel(Int axis, Int x, bool minor
 // The rule turned round, for a line with 0 < dv <= n whose pixels run along
 // the major axis: the first pixel at minor offset r is ceil(numerator / 2dv),
 // worked out in Int as above.
-template <class Int = Int128>
-Int LineFirstAtMinorNumerator(std::type_identity_t<Int> r, Coord n) {
+template <class Int = Int128> Int LineFirstAtMinorNumerator(std::type_identity_t<Int> r, Coord n) {
     return 2 * n * r - n + 1;
 }
 
