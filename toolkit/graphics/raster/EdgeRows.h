@@ -16,10 +16,11 @@
 // For bitmaps up to 2^28 pixels a side, as many as a bitmap may hold in a
 // row or a column, a fan's coordinates stay below 2^30 and its edges' ends
 // within 2^29 of each other along either axis, so its divisors stay below
-// 2^30. The steppers take edges within those bounds: the numerator of each
-// quantity's start, a product of an offset below 2^30 or a coordinate with
-// a difference below 2^29, stays below 2^61 and is computed in 64 bits, and
-// its steps, a remainder plus its step included, fit in 32.
+// 2^30. The steppers take edges within those bounds: each quantity's
+// starting numerator, a sum of products of a coordinate or a row offset
+// (below 2^30) with a difference of the ends (below 2^29), stays below 2^61
+// and is computed in 64 bits, and its steps, a remainder plus its step
+// included, fit in 32.
 #pragma once
 
 #include "toolkit/graphics/raster/Geometry.h"
