@@ -70,11 +70,9 @@ class TFanRowFill final : public TRowFill {
                 TUncovered uncovered)
         : W_(W), H_(H), axis_(fan.Centre().x), centreRow_(fan.Centre().y),
           beyondRow_(W + 4 - axis_),
-          uncovered_(uncovered), halves_{THalfFanRow(N, uncovered), THalfFanRow(N, uncovered)},
-          probeRays_{TEdgeRows(std::size_t(N) + 1), TEdgeRows(std::size_t(N) + 1),
-                     TEdgeRows(std::size_t(N) + 1), TEdgeRows(std::size_t(N) + 1)},
-          probeChords_{TEdgeRows(std::size_t(N)), TEdgeRows(std::size_t(N)),
-                       TEdgeRows(std::size_t(N)), TEdgeRows(std::size_t(N))} {
+          uncovered_(uncovered), halves_{THalfFanRow(N, uncovered), THalfFanRow(N, uncovered)} {
+        if (W <= kNarrowest)
+            probes_.emplace(N);
         // The right side is stepped; the left one is its mirror image.
         const Point64 centre = Widen(fan.Centre());
         for (int k = 0; k <= N; ++k) {
@@ -143,10 +141,10 @@ class TFanRowFill final : public TRowFill {
                 return false;
             EdgesOnRow(other, bands, 1);
             for (std::size_t side = 0; side < 2; ++side) {
-                if (!SameWithinRow(probeRays_[side], probeRays_[2 + side], bands.from,
+                if (!SameWithinRow(probes_->rays[side], probes_->rays[2 + side], bands.from,
                                    bands.to + 1) ||
-                    !SameWithinRow(probeChords_[side], probeChords_[2 + side], bands.chordsFrom,
-                                   bands.chordsTo))
+                    !SameWithinRow(probes_->chords[side], probes_->chords[2 + side],
+                                   bands.chordsFrom, bands.chordsTo))
                     return false;
             }
             return true;
@@ -216,9 +214,9 @@ class TFanRowFill final : public TRowFill {
     // images, into probe set which.
     void EdgesOnRow(int y, const TBandsOnRow& bands, int which) {
         const auto set = 2 * std::size_t(which);
-        rays_.Rows(y, bands.from, bands.to + 1, axis_, probeRays_[set], probeRays_[set + 1]);
-        chords_.Rows(y, bands.chordsFrom, bands.chordsTo, axis_, probeChords_[set],
-                     probeChords_[set + 1]);
+        rays_.Rows(y, bands.from, bands.to + 1, axis_, probes_->rays[set], probes_->rays[set + 1]);
+        chords_.Rows(y, bands.chordsFrom, bands.chordsTo, axis_, probes_->chords[set],
+                     probes_->chords[set + 1]);
     }
 
     // Whether edges [from, to) have the same rows in a and b, held to the
@@ -249,9 +247,17 @@ class TFanRowFill final : public TRowFill {
     std::vector<std::uint32_t> pixels_;
     // The rows of the bands' edges and of their mirror images, on the row a
     // run starts at (set 0: 0 and 1) and on a row compared with it (set 1:
-    // 2 and 3).
-    std::array<TEdgeRows, 4> probeRays_;
-    std::array<TEdgeRows, 4> probeChords_;
+    // 2 and 3); only a fan narrow enough to be compared for runs has them.
+    struct TProbes {
+        explicit TProbes(int N)
+            : rays{TEdgeRows(std::size_t(N) + 1), TEdgeRows(std::size_t(N) + 1),
+                   TEdgeRows(std::size_t(N) + 1), TEdgeRows(std::size_t(N) + 1)},
+              chords{TEdgeRows(std::size_t(N)), TEdgeRows(std::size_t(N)),
+                     TEdgeRows(std::size_t(N)), TEdgeRows(std::size_t(N))} {}
+        std::array<TEdgeRows, 4> rays;
+        std::array<TEdgeRows, 4> chords;
+    };
+    std::optional<TProbes> probes_;
 };
 
 } // namespace
