@@ -75,6 +75,13 @@ class TFanRowFill final : public TRowFill {
             probes_.emplace(N);
         // The right side is stepped; the left one is its mirror image.
         const Point64 centre = Widen(fan.Centre());
+        rays_.Reserve(std::size_t(N) + 1);
+        chords_.Reserve(std::size_t(N));
+        rayEnds_.reserve(std::size_t(N) + 1);
+        for (std::vector<int>* column :
+             {&bands_.tops, &bands_.bottoms, &chordRows_.tops, &chordRows_.bottoms})
+            column->reserve(std::size_t(N));
+        pixels_.reserve(std::size_t(N));
         for (int k = 0; k <= N; ++k) {
             const TPoint end = fan.RightEnd(k);
             rays_.Add(centre, Widen(end));

@@ -63,6 +63,12 @@ inline bool StartsAfresh(std::int32_t behind) {
 
 } // namespace
 
+void TEdgeSteppers::TSteps::Reserve(std::size_t count) {
+    for (std::vector<std::int32_t>* column :
+         {&quotient, &remainder, &stepQuotient, &stepRemainder, &divisor})
+        column->reserve(count);
+}
+
 void TEdgeSteppers::TSteps::Add(std::int64_t step, std::int64_t divisorValue) {
     const std::int64_t stepQ = FloorDiv(step, divisorValue);
     quotient.push_back(0);
@@ -76,6 +82,16 @@ void TEdgeSteppers::TSteps::Restart(std::size_t k, std::int64_t numerator) {
     const std::int64_t q = FloorDiv(numerator, std::int64_t(divisor[k]));
     quotient[k] = std::int32_t(q);
     remainder[k] = std::int32_t(numerator - q * divisor[k]);
+}
+
+void TEdgeSteppers::Reserve(std::size_t count) {
+    upper_.reserve(count);
+    lower_.reserve(count);
+    for (std::vector<std::int32_t>* column : {&top_, &bottom_, &row_, &onePerRow_, &runs_,
+                                              &runStart_, &x0_, &su_, &n_, &fixedLast_})
+        column->reserve(count);
+    crossing_.Reserve(count);
+    minor_.Reserve(count);
 }
 
 void TEdgeSteppers::Add(Point64 a, Point64 b) {

@@ -50,6 +50,10 @@ struct TEdgeRows {
 
 class TEdgeSteppers {
   public:
+    // Makes room for count edges in all, so that adding them allocates
+    // nothing more.
+    void Reserve(std::size_t count);
+
     // Adds the edge from a to b as the next edge; both within the bounds
     // above.
     void Add(Point64 a, Point64 b);
@@ -78,6 +82,7 @@ class TEdgeSteppers {
         std::vector<std::int32_t> stepRemainder;
         std::vector<std::int32_t> divisor;
 
+        void Reserve(std::size_t count);
         // Adds a stepper, to be put at its first numerator by Restart.
         void Add(std::int64_t step, std::int64_t divisorValue);
         // Restarts stepper k at the given numerator.
