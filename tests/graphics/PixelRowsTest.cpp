@@ -31,10 +31,12 @@ TEST(FillPixelBlocks, SetsTheWholeBlocksThatHoldARunAndNothingBeyond) {
     constexpr std::uint32_t guard = 0xDEADBEEF;
     constexpr std::uint32_t pixel = 0xFF654321;
     for (int count = 1; count <= 3 * kPixelBlock + 1; ++count) {
+        // One short block, or whole long ones, the fewest that hold the run.
         const int length = BlocksLength(count);
-        ASSERT_EQ(length % kPixelBlock, 0) << count;
+        const int block = length == kShortPixelBlock ? kShortPixelBlock : kPixelBlock;
+        ASSERT_EQ(length % block, 0) << count;
         ASSERT_GE(length, count);
-        ASSERT_LT(length - count, kPixelBlock) << count;
+        ASSERT_LT(length - count, block) << count;
         std::vector<std::uint32_t> memory(std::size_t(length) + 8, guard);
         FillPixelBlocks(memory.data() + 3, length, pixel);
         for (std::size_t i = 0; i < memory.size(); ++i) {

@@ -2,7 +2,7 @@
 // (GetScanLine) themselves instead of drawing primitive by primitive: the
 // pixel value that the canvas writes for a colour, the fastest plain fill of
 // a run of pixels, which the canvas uses for its own spans too, a fill in
-// fixed-length blocks, and a fetch of a row that is about to be written.
+// whole blocks, and a fetch of a row that is about to be written.
 #pragma once
 
 #include "toolkit/graphics/Color.h"
@@ -40,19 +40,29 @@ inline void FillPixels(std::uint32_t* first, std::size_t count, std::uint32_t pi
     std::memcpy(last, four, sizeof four);
 }
 
-// The length of one block of FillPixelBlocks.
+// The lengths of FillPixelBlocks' blocks: one short block for a run that
+// fits in it, as most of the shaped fills' runs do, whole long ones for any
+// other. A block is as many stores as it has four pixels, so a short run
+// costs two, not eight.
+constexpr int kShortPixelBlock = 8;
 constexpr int kPixelBlock = 32;
 
-// The length of the whole blocks that hold count pixels.
+// The length of the blocks that hold count pixels.
 constexpr int BlocksLength(int count) {
-    return (count + kPixelBlock - 1) / kPixelBlock * kPixelBlock;
+    return count <= kShortPixelBlock ? kShortPixelBlock
+                                     : (count + kPixelBlock - 1) / kPixelBlock * kPixelBlock;
 }
 
-// Sets length pixels from first on, length being one or more whole blocks,
-// with no jumps inside a block: for renderers that write short runs in an
-// order where the blocks' overshoot is painted over later.
+// Sets length pixels from first on, length being a BlocksLength, with no
+// jumps inside a block: for renderers that write short runs in an order
+// where the blocks' overshoot is painted over later.
 inline void FillPixelBlocks(std::uint32_t* first, int length, std::uint32_t pixel) {
     const std::uint32_t four[4] = {pixel, pixel, pixel, pixel};
+    if (length == kShortPixelBlock) {
+        std::memcpy(first, four, sizeof four);
+        std::memcpy(first + 4, four, sizeof four);
+        return;
+    }
     std::uint32_t* const end = first + length;
     do {
         for (int k = 0; k < kPixelBlock; k += 4)
