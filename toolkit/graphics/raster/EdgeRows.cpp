@@ -87,8 +87,8 @@ void TEdgeSteppers::TSteps::Restart(std::size_t k, std::int64_t numerator) {
 void TEdgeSteppers::Reserve(std::size_t count) {
     upper_.reserve(count);
     lower_.reserve(count);
-    for (std::vector<std::int32_t>* column : {&top_, &bottom_, &row_, &onePerRow_, &runs_,
-                                              &runStart_, &x0_, &su_, &n_, &fixedLast_})
+    for (std::vector<std::int32_t>* column :
+         {&top_, &bottom_, &row_, &onePerRow_, &runs_, &runStart_, &x0_, &su_, &n_, &fixedLast_})
         column->reserve(count);
     crossing_.Reserve(count);
     minor_.Reserve(count);
