@@ -30,6 +30,7 @@
 namespace qel::gradfill {
 
 using raster::kNoCrossing;
+using raster::OverWholeVectors;
 
 namespace {
 
@@ -91,7 +92,234 @@ void PaintInBlocks(std::uint32_t* row, int from, int to, int reach, std::uint32_
 
 THalfFanRow::THalfFanRow(int N, std::optional<std::uint32_t> uncovered)
     : lastBand_(N - 1), uncovered_(uncovered), rays_(std::size_t(N) + 1), chords_(std::size_t(N)),
-      insides_(std::size_t(N)) {}
+      insides_(std::size_t(N)), runStarts_(std::size_t(N) + 2), holes_(std::size_t(N) + 2) {}
+
+// ---- Rows decided by the rays alone ----
+//
+// Where every ray of some bands crosses the row and no chord reaches into
+// the row's columns, band i covers ray i's run, the inside between its two
+// rays' crossings and ray i + 1's run. Below the centre on the right side,
+// say, the rays follow one another rightwards, each ray's run at or before
+// its crossing. When the runs' firsts and lasts and the crossings all climb
+// along the bands, band i shows from the first pixel of ray i's run up to
+// that of ray i + 1's, except where ray i's run ends a pixel short of its
+// crossing: that hole lies in band i - 1's inside and shows it.
+//
+//        band i - 1 | band i               | band i + 1
+//        ...  A  A  | B  A  B  B  B  B  B  | C  ...
+//                     ^  ^  ^                ^
+//           ray i's run  |  ray i's crossing ray i + 1's run
+//                        the hole
+//
+// The last band shows on to the end of its closing ray; leftwards, the
+// mirror image of all this holds. Such bands are painted in one pass from
+// left to right. Near the fan's rim a band at either end may instead be
+// closed by its chord; it is painted as drawn, before the others when it is
+// the lowest and after them when it is the highest. Most rows away from the
+// centre's are such rows.
+
+bool THalfFanRow::FindRunChain(const TBandsOnRow& bands, int clipFrom, int clipTo, int axis,
+                               TRunChain& chain) {
+    const int* const crossings = rays_.crossings.data();
+    const int* const firsts = rays_.firsts.data();
+    const int* const lasts = rays_.lasts.data();
+    const auto hasChord = [&](int i) { return bands.chordsFrom <= i && i < bands.chordsTo; };
+    int first = bands.from;
+    int last = bands.to - 1;
+    if (hasChord(first))
+        ++first;
+    if (last >= first && hasChord(last))
+        --last;
+    if (first > last)
+        return false;
+    // Any other chord may reach the row only beyond its columns and the axis.
+    const int seenFrom = std::min(clipFrom, axis);
+    const int seenLast = std::max(clipTo - 1, axis);
+    for (int i = std::max(bands.chordsFrom, first); i < std::min(bands.chordsTo, last + 1); ++i) {
+        const int chordFirst = chords_.firsts[std::size_t(i)];
+        const int chordLast = chords_.lasts[std::size_t(i)];
+        if (chords_.crossings[std::size_t(i)] != kNoCrossing ||
+            (chordFirst <= chordLast && chordFirst <= seenLast && chordLast >= seenFrom))
+            return false;
+    }
+    // The closing ray crosses the row with a run that begins at or before
+    // its crossing (rightwards) or reaches it (leftwards).
+    const int closing = last + 1;
+    const bool rightwards = crossings[first] <= crossings[closing];
+    if (crossings[closing] == kNoCrossing || firsts[closing] > lasts[closing] ||
+        (rightwards ? firsts[closing] > crossings[closing]
+                    : crossings[closing] > lasts[closing] + 1))
+        return false;
+    // The first band's hole shows the band before it, within that band's
+    // inside, or no band; then a kept pixel there would be painted over.
+    const int holeFrom = rightwards ? lasts[first] + 1 : crossings[first];
+    const int holeTo = rightwards ? crossings[first] : firsts[first];
+    if (holeFrom < holeTo) {
+        if (first > bands.from) {
+            const TInside before = InsideOf(first - 1, bands);
+            if (before.from > holeFrom || before.to < holeTo)
+                return false;
+        } else if (!uncovered_) {
+            return false;
+        }
+    }
+    chain.rightwards = rightwards;
+    chain.first = first;
+    chain.last = last;
+    chain.spanFrom = rightwards ? firsts[first] : std::min(crossings[closing], firsts[closing]);
+    chain.spanTo = rightwards ? std::max(crossings[closing], lasts[closing] + 1) : lasts[first] + 1;
+    return LayOutRuns(chain, clipFrom, clipTo);
+}
+
+// Checks every band of the chain and lays out where each begins and its
+// hole; one pass of plain columns, which the compiler does several bands at
+// a time.
+QEL_VECTOR_CLONES_FLATTENED bool THalfFanRow::LayOutRuns(const TRunChain& chain, int clipFrom,
+                                                         int clipTo) {
+    const int* const crossings = rays_.crossings.data();
+    const int* const firsts = rays_.firsts.data();
+    const int* const lasts = rays_.lasts.data();
+    int* const starts = runStarts_.data();
+    int* const holes = holes_.data();
+    const int first = chain.first;
+    const int last = chain.last;
+    const auto held = [&](int x) { return std::min(std::max(x, clipFrom), clipTo); };
+    const auto inRow = [&](int x) { return int(x >= clipFrom) & int(x < clipTo); };
+    int broken = 0;
+    // Each band is laid out alike however often it is given.
+    if (chain.rightwards) {
+        OverWholeVectors(first, last + 1, [&](int from, int to) {
+            for (int i = from; i < to; ++i) {
+                const int c = crossings[i];
+                const int f = firsts[i];
+                const int l = lasts[i];
+                const int nextC = crossings[i + 1];
+                const int nextF = firsts[i + 1];
+                const int nextL = lasts[i + 1];
+                // Ray i's hole shows where ray i + 1's run does not cover it.
+                const int hole = int(l + 1 < c) & int(nextF >= c);
+                // Ray i crosses, with a run at or before its crossing and a hole
+                // of a pixel at most; everything climbs; and band i covers ray
+                // i + 1's hole, by its inside or ray i's run.
+                broken |= int(c == kNoCrossing) | int(f > l) | int(f > c) | int(c > l + 2) |
+                          int(f > nextF) | int(l > nextL) | int(c > nextC) |
+                          (int(nextL + 1 < nextC) & int(c > nextL + 1) & int(l <= nextL));
+                starts[i + 1] = held(f);
+                holes[i + 1] = (hole & inRow(l + 1)) ? l + 1 : -1;
+            }
+        });
+        starts[last + 2] = held(chain.spanTo);
+    } else {
+        OverWholeVectors(first, last + 1, [&](int from, int to) {
+            for (int i = from; i < to; ++i) {
+                const int c = crossings[i];
+                const int f = firsts[i];
+                const int l = lasts[i];
+                const int nextC = crossings[i + 1];
+                const int nextF = firsts[i + 1];
+                const int nextL = lasts[i + 1];
+                // The mirror image of the above.
+                const int hole = int(f > c) & int(nextL < c);
+                broken |= int(c == kNoCrossing) | int(f > l) | int(c > l + 1) | int(f > c + 1) |
+                          int(f < nextF) | int(l < nextL) | int(c < nextC) |
+                          (int(nextF > nextC) & int(nextC >= c) & int(f > nextC));
+                starts[i + 1] = held(nextL + 1);
+                holes[i + 1] = (hole & inRow(c)) ? c : -1;
+            }
+        });
+        starts[last + 1] = held(chain.spanFrom);
+        starts[first] = held(chain.spanTo);
+    }
+    return broken == 0;
+}
+
+// The chain's bands painted from left to right, each from where it begins
+// in blocks that run on into the bands after it, then its hole in the
+// colour of the band before it.
+template <bool kRightwards>
+int THalfFanRow::PaintRuns(const TBandsOnRow& bands, const TRunChain& chain,
+                           const std::vector<std::uint32_t>& pixels, std::uint32_t* row,
+                           int clipFrom, int clipTo, int axis) const {
+    const int* const crossings = rays_.crossings.data();
+    const int* const firsts = rays_.firsts.data();
+    const int* const lasts = rays_.lasts.data();
+    const int* const starts = runStarts_.data();
+    const int* const holes = holes_.data();
+    const std::uint32_t* const colours = pixels.data();
+    const int first = chain.first;
+    const int last = chain.last;
+    const std::uint32_t noBand = uncovered_.value_or(0);
+    if (uncovered_) {
+        PaintClipped(row, clipFrom, chain.spanFrom, clipFrom, clipTo, noBand);
+        PaintClipped(row, chain.spanTo, clipTo, clipFrom, clipTo, noBand);
+    }
+    int belowAtAxis = -1;
+    if (first > bands.from)
+        PaintInOrder(first - 1, bands, pixels, row, clipFrom, clipTo, axis, belowAtAxis);
+    const std::uint32_t beforeFirst = first > bands.from ? colours[first - 1] : noBand;
+    // Band i spans [starts[i + 1], its end), the next band's start.
+    const auto end = [&](int i) { return starts[kRightwards ? i + 2 : i]; };
+    const int reach = std::min(chain.spanTo, clipTo);
+    // Bands whose short block ends within reach, then the rest to their
+    // exact ends.
+    const auto paintBand = [&](int i) {
+        const int from = starts[i + 1];
+        const std::uint32_t pixel = colours[i];
+        const int to = end(i);
+        if (to - from <= kShortPixelBlock)
+            FillPixelBlocks(row + from, kShortPixelBlock, pixel);
+        else
+            PaintInBlocks<true>(row, from, to, reach, pixel);
+        const int hole = holes[i + 1];
+        const std::uint32_t before = i > first ? colours[i - 1] : beforeFirst;
+        row[hole >= 0 ? hole : from] = hole >= 0 ? before : pixel;
+    };
+    const auto paintBandExactly = [&](int i) {
+        PaintClipped(row, starts[i + 1], end(i), clipFrom, clipTo, colours[i]);
+        const int hole = holes[i + 1];
+        if (hole >= 0)
+            row[hole] = i > first ? colours[i - 1] : beforeFirst;
+    };
+    const auto fitsBlock = [&](int i) { return starts[i + 1] + kShortPixelBlock <= reach; };
+    if (kRightwards) {
+        int cut = last + 1;
+        while (cut > first && !fitsBlock(cut - 1))
+            --cut;
+        for (int i = first; i < cut; ++i)
+            paintBand(i);
+        for (int i = cut; i <= last; ++i)
+            paintBandExactly(i);
+    } else {
+        int cut = first;
+        while (cut <= last && !fitsBlock(cut))
+            ++cut;
+        for (int i = last; i >= cut; --i)
+            paintBand(i);
+        for (int i = cut - 1; i >= first; --i)
+            paintBandExactly(i);
+    }
+    int atAxis = -1;
+    if (last + 1 < bands.to)
+        PaintInOrder(last + 1, bands, pixels, row, clipFrom, clipTo, axis, atAxis);
+    if (atAxis >= 0)
+        return atAxis;
+    if (axis < chain.spanFrom || axis >= chain.spanTo)
+        return belowAtAxis;
+    // The band at the axis is the last one that begins at or before it,
+    // unless the axis is in its hole, where the next ray's run leaves it.
+    const int* const bandEnds = kRightwards ? firsts : lasts;
+    const int band =
+        int(std::partition_point(bandEnds + first, bandEnds + last + 1,
+                                 [axis](int x) { return kRightwards ? x <= axis : x >= axis; }) -
+            bandEnds) -
+        1;
+    const int holeFrom =
+        kRightwards ? lasts[band] + 1 : std::max(crossings[band], lasts[band + 1] + 1);
+    const int holeTo = kRightwards ? std::min(crossings[band], firsts[band + 1]) : firsts[band];
+    if (holeFrom <= axis && axis < holeTo)
+        return band > bands.from ? band - 1 : -1;
+    return band;
+}
 
 // ---- Deciding: does the row form one chain? ----
 
@@ -199,6 +427,11 @@ QEL_VECTOR_CLONES_FLATTENED int
 THalfFanRow::ComposeOnThisProcessor(const TBandsOnRow& bands,
                                     const std::vector<std::uint32_t>& pixels, std::uint32_t* row,
                                     int clipFrom, int clipTo, int axis) {
+    TRunChain runs;
+    if (FindRunChain(bands, clipFrom, clipTo, axis, runs)) {
+        return runs.rightwards ? PaintRuns<true>(bands, runs, pixels, row, clipFrom, clipTo, axis)
+                               : PaintRuns<false>(bands, runs, pixels, row, clipFrom, clipTo, axis);
+    }
     const std::optional<std::uint32_t> uncovered = uncovered_;
     TChain chain;
     if (!FindChain(bands, clipFrom, chain)) {
@@ -363,21 +596,26 @@ void THalfFanRow::PaintCore(const TChain& chain, const std::vector<std::uint32_t
 int THalfFanRow::ComposeInOrder(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
                                 std::uint32_t* row, int clipFrom, int clipTo, int axis) const {
     int atAxis = -1;
-    const auto paint = [&](int from, int to, int band) {
-        if (from <= axis && axis < to)
-            atAxis = band;
-        PaintClipped(row, from, to, clipFrom, clipTo, pixels[std::size_t(band)]);
-    };
-    for (int i = bands.from; i < bands.to; ++i) {
-        const TInside inside = InsideOf(i, bands);
-        paint(inside.from, inside.to, i);
-        paint(rays_.firsts[std::size_t(i)], rays_.lasts[std::size_t(i)] + 1, i);
-        if (bands.chordsFrom <= i && i < bands.chordsTo)
-            paint(chords_.firsts[std::size_t(i)], chords_.lasts[std::size_t(i)] + 1, i);
-        if (i == lastBand_)
-            paint(rays_.firsts[std::size_t(i) + 1], rays_.lasts[std::size_t(i) + 1] + 1, i);
-    }
+    for (int i = bands.from; i < bands.to; ++i)
+        PaintInOrder(i, bands, pixels, row, clipFrom, clipTo, axis, atAxis);
     return atAxis;
+}
+
+void THalfFanRow::PaintInOrder(int i, const TBandsOnRow& bands,
+                               const std::vector<std::uint32_t>& pixels, std::uint32_t* row,
+                               int clipFrom, int clipTo, int axis, int& atAxis) const {
+    const auto paint = [&](int from, int to) {
+        if (from <= axis && axis < to)
+            atAxis = i;
+        PaintClipped(row, from, to, clipFrom, clipTo, pixels[std::size_t(i)]);
+    };
+    const TInside inside = InsideOf(i, bands);
+    paint(inside.from, inside.to);
+    paint(rays_.firsts[std::size_t(i)], rays_.lasts[std::size_t(i)] + 1);
+    if (bands.chordsFrom <= i && i < bands.chordsTo)
+        paint(chords_.firsts[std::size_t(i)], chords_.lasts[std::size_t(i)] + 1);
+    if (i == lastBand_)
+        paint(rays_.firsts[std::size_t(i) + 1], rays_.lasts[std::size_t(i) + 1] + 1);
 }
 
 } // namespace qel::gradfill

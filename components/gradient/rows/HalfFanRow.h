@@ -1,12 +1,13 @@
 // One side of the fan on one row. Ray k of the side ends where triangle k
 // begins and chord i closes triangle i; the side's triangles are drawn in
 // band order, so a pixel shows the highest band whose triangle covers it.
-// Inside a side the triangles' insides never overlap, so a row is written
-// once, inside by inside, and then each outline run only where it beats the
-// inside under it. Its file (HalfFanRow.cpp, which opens with a drawing of
-// such a row) first decides whether a row's insides form one chain
-// (InsideOf, FindChain) and then paints it: along the chain (PaintChain,
-// PaintCore) or triangle by triangle (ComposeInOrder).
+// Its file (HalfFanRow.cpp, which opens with a drawing of such a row) paints
+// a row in the first of three ways that fits it: where the rays' runs alone
+// decide the bands, each band once from left to right (FindRunChain,
+// PaintRuns); where the insides form one chain, inside by inside along it
+// and then each outline run only where it beats the inside under it
+// (FindChain, PaintChain, PaintCore); or triangle by triangle
+// (ComposeInOrder).
 #pragma once
 
 #include "toolkit/graphics/raster/EdgeRows.h"
@@ -67,6 +68,25 @@ class THalfFanRow {
         int farEnd;
     };
 
+    // Bands [first, last] of the row whose runs the rays alone decide
+    // (HalfFanRow.cpp), rightwards or leftwards along the row, between
+    // spanFrom and spanTo; a band at either end of the row's bands closed by
+    // its chord there is painted as drawn, under them or over them.
+    struct TRunChain {
+        bool rightwards;
+        int first;
+        int last;
+        int spanFrom;
+        int spanTo;
+    };
+
+    bool FindRunChain(const TBandsOnRow& bands, int clipFrom, int clipTo, int axis,
+                      TRunChain& chain);
+    bool LayOutRuns(const TRunChain& chain, int clipFrom, int clipTo);
+    template <bool kRightwards>
+    int PaintRuns(const TBandsOnRow& bands, const TRunChain& chain,
+                  const std::vector<std::uint32_t>& pixels, std::uint32_t* row, int clipFrom,
+                  int clipTo, int axis) const;
     TInside InsideOf(int i, const TBandsOnRow& bands) const;
     bool FindChain(const TBandsOnRow& bands, int clipFrom, TChain& chain);
     template <bool kRightwards>
@@ -78,12 +98,21 @@ class THalfFanRow {
                    std::uint32_t* row, int clipFrom, int clipTo, int reach) const;
     int ComposeInOrder(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
                        std::uint32_t* row, int clipFrom, int clipTo, int axis) const;
+    // Band i's triangle painted over the row as drawn; atAxis becomes i
+    // where it covers the axis.
+    void PaintInOrder(int i, const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
+                      std::uint32_t* row, int clipFrom, int clipTo, int axis, int& atAxis) const;
 
     int lastBand_;
     std::optional<std::uint32_t> uncovered_;
     raster::TEdgeRows rays_;
     raster::TEdgeRows chords_;
     std::vector<TInside> insides_; // of the bands around the core
+    // Of a run chain's band i, at i + 1: where it begins, held to the row's
+    // columns, and its hole's column within them, or -1; the chain's far
+    // ends are at first and last + 2.
+    std::vector<int> runStarts_;
+    std::vector<int> holes_;
 };
 
 } // namespace qel::gradfill

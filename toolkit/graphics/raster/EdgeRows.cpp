@@ -6,7 +6,6 @@
 #include "toolkit/graphics/raster/VectorClones.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <utility>
 
@@ -40,10 +39,6 @@ inline void StepWhere(std::int32_t mask, std::int32_t& quotient, std::int32_t& r
     remainder = sum - (divisor & carry);
     quotient += (stepQuotient & mask) - carry;
 }
-
-// Edges of 32 bits a vector holds, widest first: eight with AVX2, four with
-// SSE2.
-constexpr std::array<int, 2> kEdgesAVector = {8, 4};
 
 // Stepping catches up one row a step; further than this, starting afresh
 // costs less.
@@ -248,21 +243,12 @@ QEL_VECTOR_CLONES_FLATTENED void TEdgeSteppers::RowsOnThisProcessor(int y, int f
         }
         return startAfresh;
     };
-    // The range is given in whole vectors, and the edges left over in one
-    // more that ends with the range, as they cost many times as much one at
-    // a time: an edge given its row twice is on its row the second time and
-    // gives the same.
+    // An edge given its row twice is on its row the second time and gives
+    // the same.
     const auto giveRange = [&] {
-        for (const int width : kEdgesAVector) {
-            if (end - first < width)
-                continue;
-            const int whole = first + (end - first) / width * width;
-            std::int32_t startAfresh = giveRows(first, whole);
-            if (whole < end)
-                startAfresh |= giveRows(end - width, end);
-            return startAfresh;
-        }
-        return giveRows(first, end);
+        std::int32_t startAfresh = 0;
+        OverWholeVectors(first, end, [&](int a, int b) { startAfresh |= giveRows(a, b); });
+        return startAfresh;
     };
     // Once the far edges are started afresh, every edge is on its row. (As
     // a loop, the compiler makes the vectors' loops slower.)
