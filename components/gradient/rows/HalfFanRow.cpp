@@ -189,6 +189,7 @@ QEL_VECTOR_CLONES_FLATTENED bool THalfFanRow::LayOutRuns(const TRunChain& chain,
     // Each band is laid out alike however often it is given.
     if (chain.rightwards) {
         OverWholeVectors(first, last + 1, [&](int from, int to) {
+            QEL_COLUMNS_APART
             for (int i = from; i < to; ++i) {
                 const int c = crossings[i];
                 const int f = firsts[i];
@@ -211,6 +212,7 @@ QEL_VECTOR_CLONES_FLATTENED bool THalfFanRow::LayOutRuns(const TRunChain& chain,
         starts[last + 2] = held(chain.spanTo);
     } else {
         OverWholeVectors(first, last + 1, [&](int from, int to) {
+            QEL_COLUMNS_APART
             for (int i = from; i < to; ++i) {
                 const int c = crossings[i];
                 const int f = firsts[i];
@@ -235,7 +237,56 @@ QEL_VECTOR_CLONES_FLATTENED bool THalfFanRow::LayOutRuns(const TRunChain& chain,
 
 // The chain's bands painted from left to right, each from where it begins
 // in blocks that run on into the bands after it, then its hole in the
-// colour of the band before it.
+// colour of the band before it; the bands near the chain's end, where a
+// block would run past it, to their exact ends.
+QEL_VECTOR_CLONES_FLATTENED void THalfFanRow::WriteRuns(const TRunChain& chain,
+                                                        const std::uint32_t* colours,
+                                                        std::uint32_t beforeFirst,
+                                                        std::uint32_t* row, int clipFrom,
+                                                        int clipTo) const {
+    const int* const starts = runStarts_.data();
+    const int* const holes = holes_.data();
+    const int first = chain.first;
+    const int last = chain.last;
+    const int reach = std::min(chain.spanTo, clipTo);
+    // Band i spans [starts[i + 1], to), to being where the next band begins.
+    const auto inBlocks = [&](int i, int to, std::uint32_t before) {
+        const int from = starts[i + 1];
+        if (to - from <= kShortPixelBlock)
+            FillPixelBlocks(row + from, kShortPixelBlock, colours[i]);
+        else
+            PaintInBlocks<true>(row, from, to, reach, colours[i]);
+        WriteWhereShown(row, holes[i + 1], holes[i + 1] >= 0, before);
+    };
+    const auto exactly = [&](int i, int to) {
+        PaintClipped(row, starts[i + 1], to, clipFrom, clipTo, colours[i]);
+        WriteWhereShown(row, holes[i + 1], holes[i + 1] >= 0,
+                        i > first ? colours[i - 1] : beforeFirst);
+    };
+    const auto fits = [&](int i) { return starts[i + 1] + kShortPixelBlock <= reach; };
+    if (chain.rightwards) {
+        int cut = last + 1;
+        while (cut > first && !fits(cut - 1))
+            --cut;
+        if (first < cut)
+            inBlocks(first, starts[first + 2], beforeFirst);
+        for (int i = first + 1; i < cut; ++i)
+            inBlocks(i, starts[i + 2], colours[i - 1]);
+        for (int i = std::max(cut, first); i <= last; ++i)
+            exactly(i, starts[i + 2]);
+    } else {
+        int cut = first;
+        while (cut <= last && !fits(cut))
+            ++cut;
+        for (int i = last; i > std::max(cut - 1, first); --i)
+            inBlocks(i, starts[i], colours[i - 1]);
+        if (cut <= first)
+            inBlocks(first, starts[first], beforeFirst);
+        for (int i = std::min(cut, last + 1) - 1; i >= first; --i)
+            exactly(i, starts[i]);
+    }
+}
+
 template <bool kRightwards>
 int THalfFanRow::PaintRuns(const TBandsOnRow& bands, const TRunChain& chain,
                            const std::vector<std::uint32_t>& pixels, std::uint32_t* row,
@@ -243,61 +294,18 @@ int THalfFanRow::PaintRuns(const TBandsOnRow& bands, const TRunChain& chain,
     const int* const crossings = rays_.crossings.data();
     const int* const firsts = rays_.firsts.data();
     const int* const lasts = rays_.lasts.data();
-    const int* const starts = runStarts_.data();
-    const int* const holes = holes_.data();
-    const std::uint32_t* const colours = pixels.data();
     const int first = chain.first;
     const int last = chain.last;
-    const std::uint32_t noBand = uncovered_.value_or(0);
     if (uncovered_) {
-        PaintClipped(row, clipFrom, chain.spanFrom, clipFrom, clipTo, noBand);
-        PaintClipped(row, chain.spanTo, clipTo, clipFrom, clipTo, noBand);
+        PaintClipped(row, clipFrom, chain.spanFrom, clipFrom, clipTo, *uncovered_);
+        PaintClipped(row, chain.spanTo, clipTo, clipFrom, clipTo, *uncovered_);
     }
     int belowAtAxis = -1;
     if (first > bands.from)
         PaintInOrder(first - 1, bands, pixels, row, clipFrom, clipTo, axis, belowAtAxis);
-    const std::uint32_t beforeFirst = first > bands.from ? colours[first - 1] : noBand;
-    // Band i spans [starts[i + 1], its end), the next band's start.
-    const auto end = [&](int i) { return starts[kRightwards ? i + 2 : i]; };
-    const int reach = std::min(chain.spanTo, clipTo);
-    // Bands whose short block ends within reach, then the rest to their
-    // exact ends.
-    const auto paintBand = [&](int i) {
-        const int from = starts[i + 1];
-        const std::uint32_t pixel = colours[i];
-        const int to = end(i);
-        if (to - from <= kShortPixelBlock)
-            FillPixelBlocks(row + from, kShortPixelBlock, pixel);
-        else
-            PaintInBlocks<true>(row, from, to, reach, pixel);
-        const int hole = holes[i + 1];
-        const std::uint32_t before = i > first ? colours[i - 1] : beforeFirst;
-        row[hole >= 0 ? hole : from] = hole >= 0 ? before : pixel;
-    };
-    const auto paintBandExactly = [&](int i) {
-        PaintClipped(row, starts[i + 1], end(i), clipFrom, clipTo, colours[i]);
-        const int hole = holes[i + 1];
-        if (hole >= 0)
-            row[hole] = i > first ? colours[i - 1] : beforeFirst;
-    };
-    const auto fitsBlock = [&](int i) { return starts[i + 1] + kShortPixelBlock <= reach; };
-    if (kRightwards) {
-        int cut = last + 1;
-        while (cut > first && !fitsBlock(cut - 1))
-            --cut;
-        for (int i = first; i < cut; ++i)
-            paintBand(i);
-        for (int i = cut; i <= last; ++i)
-            paintBandExactly(i);
-    } else {
-        int cut = first;
-        while (cut <= last && !fitsBlock(cut))
-            ++cut;
-        for (int i = last; i >= cut; --i)
-            paintBand(i);
-        for (int i = cut - 1; i >= first; --i)
-            paintBandExactly(i);
-    }
+    WriteRuns(chain, pixels.data(),
+              first > bands.from ? pixels[std::size_t(first) - 1] : uncovered_.value_or(0), row,
+              clipFrom, clipTo);
     int atAxis = -1;
     if (last + 1 < bands.to)
         PaintInOrder(last + 1, bands, pixels, row, clipFrom, clipTo, axis, atAxis);

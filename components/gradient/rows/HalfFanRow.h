@@ -83,6 +83,9 @@ class THalfFanRow {
     bool FindRunChain(const TBandsOnRow& bands, int clipFrom, int clipTo, int axis,
                       TRunChain& chain);
     bool LayOutRuns(const TRunChain& chain, int clipFrom, int clipTo);
+    // The chain's bands from left to right, in a version for each processor.
+    void WriteRuns(const TRunChain& chain, const std::uint32_t* colours, std::uint32_t beforeFirst,
+                   std::uint32_t* row, int clipFrom, int clipTo) const;
     template <bool kRightwards>
     int PaintRuns(const TBandsOnRow& bands, const TRunChain& chain,
                   const std::vector<std::uint32_t>& pixels, std::uint32_t* row, int clipFrom,

@@ -149,19 +149,6 @@ void TEdgeSteppers::Start(std::size_t k, Coord y0) {
     }
 }
 
-// The columns a loop below reads and writes never overlap; saying so lets
-// the compiler step several edges at once. A build with the address checker
-// instruments every access and cannot do so, and clang would warn of it.
-#if defined(__clang__)
-#if __has_feature(address_sanitizer)
-#define QEL_COLUMNS_APART
-#else
-#define QEL_COLUMNS_APART _Pragma("clang loop vectorize(assume_safety)")
-#endif
-#else
-#define QEL_COLUMNS_APART _Pragma("GCC ivdep")
-#endif
-
 QEL_VECTOR_CLONES_FLATTENED void TEdgeSteppers::RowsOnThisProcessor(int y, int from, int to,
                                                                     int axis, TEdgeRows& rows,
                                                                     TEdgeRows& mirrored) {

@@ -16,6 +16,20 @@
 #define QEL_VECTOR_CLONES_FLATTENED
 #endif
 
+// Put before a loop over columns that it reads and writes but that never
+// overlap: saying so lets the compiler do several lanes at once without
+// first checking at run time. A build with the address checker instruments
+// every access and cannot do so, and clang would warn of it.
+#if defined(__clang__)
+#if __has_feature(address_sanitizer)
+#define QEL_COLUMNS_APART
+#else
+#define QEL_COLUMNS_APART _Pragma("clang loop vectorize(assume_safety)")
+#endif
+#else
+#define QEL_COLUMNS_APART _Pragma("GCC ivdep")
+#endif
+
 namespace qel::raster {
 
 // Lanes of 32 bits a vector holds, widest first: eight with AVX2, four with
