@@ -29,8 +29,8 @@
 
 namespace qel::gradfill {
 
+using raster::kLanesOfAVX2;
 using raster::kNoCrossing;
-using raster::OverWholeVectors;
 
 namespace {
 
@@ -91,8 +91,9 @@ void PaintInBlocks(std::uint32_t* row, int from, int to, int reach, std::uint32_
 } // namespace
 
 THalfFanRow::THalfFanRow(int N, std::optional<std::uint32_t> uncovered)
-    : lastBand_(N - 1), uncovered_(uncovered), rays_(std::size_t(N) + 1), chords_(std::size_t(N)),
-      insides_(std::size_t(N)), runStarts_(std::size_t(N) + 2), holes_(std::size_t(N) + 2) {}
+    : lastBand_(N - 1), uncovered_(uncovered), rays_(std::size_t(N) + 1 + kLanesOfAVX2),
+      chords_(std::size_t(N)), insides_(std::size_t(N)),
+      runStarts_(std::size_t(N) + 2 + kLanesOfAVX2), holes_(std::size_t(N) + 2 + kLanesOfAVX2) {}
 
 // ---- Rows decided by the rays alone ----
 //
@@ -185,49 +186,54 @@ QEL_VECTOR_CLONES_FLATTENED bool THalfFanRow::LayOutRuns(const TRunChain& chain,
     const int last = chain.last;
     const auto held = [&](int x) { return std::min(std::max(x, clipFrom), clipTo); };
     const auto inRow = [&](int x) { return int(x >= clipFrom) & int(x < clipTo); };
+    // Whole vectors of bands from the chain's first on: what the lanes past
+    // its last lay out is laid over below or never read, and they are left
+    // out of the verdict; the columns have room for them.
     int broken = 0;
-    // Each band is laid out alike however often it is given.
-    if (chain.rightwards) {
-        OverWholeVectors(first, last + 1, [&](int from, int to) {
+    const auto overBands = [&](auto layOut) {
+        for (int vector = first; vector <= last; vector += kLanesOfAVX2) {
             QEL_COLUMNS_APART
-            for (int i = from; i < to; ++i) {
-                const int c = crossings[i];
-                const int f = firsts[i];
-                const int l = lasts[i];
-                const int nextC = crossings[i + 1];
-                const int nextF = firsts[i + 1];
-                const int nextL = lasts[i + 1];
-                // Ray i's hole shows where ray i + 1's run does not cover it.
-                const int hole = int(l + 1 < c) & int(nextF >= c);
-                // Ray i crosses, with a run at or before its crossing and a hole
-                // of a pixel at most; everything climbs; and band i covers ray
-                // i + 1's hole, by its inside or ray i's run.
-                broken |= int(c == kNoCrossing) | int(f > l) | int(f > c) | int(c > l + 2) |
-                          int(f > nextF) | int(l > nextL) | int(c > nextC) |
-                          (int(nextL + 1 < nextC) & int(c > nextL + 1) & int(l <= nextL));
-                starts[i + 1] = held(f);
-                holes[i + 1] = (hole & inRow(l + 1)) ? l + 1 : -1;
+            for (int lane = 0; lane < kLanesOfAVX2; ++lane) {
+                const int i = vector + lane;
+                broken |= int(i <= last) & layOut(i);
             }
+        }
+    };
+    if (chain.rightwards) {
+        overBands([&](int i) {
+            const int c = crossings[i];
+            const int f = firsts[i];
+            const int l = lasts[i];
+            const int nextC = crossings[i + 1];
+            const int nextF = firsts[i + 1];
+            const int nextL = lasts[i + 1];
+            // Ray i's hole shows where ray i + 1's run does not cover it.
+            const int hole = int(l + 1 < c) & int(nextF >= c);
+            starts[i + 1] = held(f);
+            holes[i + 1] = (hole & inRow(l + 1)) ? l + 1 : -1;
+            // Ray i crosses, with a run at or before its crossing and a hole
+            // of a pixel at most; everything climbs; and band i covers ray
+            // i + 1's hole, by its inside or ray i's run.
+            return int(c == kNoCrossing) | int(f > l) | int(f > c) | int(c > l + 2) |
+                   int(f > nextF) | int(l > nextL) | int(c > nextC) |
+                   (int(nextL + 1 < nextC) & int(c > nextL + 1) & int(l <= nextL));
         });
         starts[last + 2] = held(chain.spanTo);
     } else {
-        OverWholeVectors(first, last + 1, [&](int from, int to) {
-            QEL_COLUMNS_APART
-            for (int i = from; i < to; ++i) {
-                const int c = crossings[i];
-                const int f = firsts[i];
-                const int l = lasts[i];
-                const int nextC = crossings[i + 1];
-                const int nextF = firsts[i + 1];
-                const int nextL = lasts[i + 1];
-                // The mirror image of the above.
-                const int hole = int(f > c) & int(nextL < c);
-                broken |= int(c == kNoCrossing) | int(f > l) | int(c > l + 1) | int(f > c + 1) |
-                          int(f < nextF) | int(l < nextL) | int(c < nextC) |
-                          (int(nextF > nextC) & int(nextC >= c) & int(f > nextC));
-                starts[i + 1] = held(nextL + 1);
-                holes[i + 1] = (hole & inRow(c)) ? c : -1;
-            }
+        overBands([&](int i) {
+            const int c = crossings[i];
+            const int f = firsts[i];
+            const int l = lasts[i];
+            const int nextC = crossings[i + 1];
+            const int nextF = firsts[i + 1];
+            const int nextL = lasts[i + 1];
+            // The mirror image of the above.
+            const int hole = int(f > c) & int(nextL < c);
+            starts[i + 1] = held(nextL + 1);
+            holes[i + 1] = (hole & inRow(c)) ? c : -1;
+            return int(c == kNoCrossing) | int(f > l) | int(c > l + 1) | int(f > c + 1) |
+                   int(f < nextF) | int(l < nextL) | int(c < nextC) |
+                   (int(nextF > nextC) & int(nextC >= c) & int(f > nextC));
         });
         starts[last + 1] = held(chain.spanFrom);
         starts[first] = held(chain.spanTo);
@@ -236,9 +242,9 @@ QEL_VECTOR_CLONES_FLATTENED bool THalfFanRow::LayOutRuns(const TRunChain& chain,
 }
 
 // The chain's bands painted from left to right, each from where it begins
-// in blocks that run on into the bands after it, then its hole in the
-// colour of the band before it; the bands near the chain's end, where a
-// block would run past it, to their exact ends.
+// in short blocks, the last running on into the bands after it, then its
+// hole in the colour of the band before it; the bands near the chain's end,
+// where a block would run past it, to their exact ends.
 QEL_VECTOR_CLONES_FLATTENED void THalfFanRow::WriteRuns(const TRunChain& chain,
                                                         const std::uint32_t* colours,
                                                         std::uint32_t beforeFirst,
@@ -251,11 +257,11 @@ QEL_VECTOR_CLONES_FLATTENED void THalfFanRow::WriteRuns(const TRunChain& chain,
     const int reach = std::min(chain.spanTo, clipTo);
     // Band i spans [starts[i + 1], to), to being where the next band begins.
     const auto inBlocks = [&](int i, int to, std::uint32_t before) {
-        const int from = starts[i + 1];
-        if (to - from <= kShortPixelBlock)
-            FillPixelBlocks(row + from, kShortPixelBlock, colours[i]);
-        else
-            PaintInBlocks<true>(row, from, to, reach, colours[i]);
+        int x = starts[i + 1];
+        do {
+            FillPixelBlocks(row + x, kShortPixelBlock, colours[i]);
+            x += kShortPixelBlock;
+        } while (x < to);
         WriteWhereShown(row, holes[i + 1], holes[i + 1] >= 0, before);
     };
     const auto exactly = [&](int i, int to) {
@@ -263,7 +269,10 @@ QEL_VECTOR_CLONES_FLATTENED void THalfFanRow::WriteRuns(const TRunChain& chain,
         WriteWhereShown(row, holes[i + 1], holes[i + 1] >= 0,
                         i > first ? colours[i - 1] : beforeFirst);
     };
-    const auto fits = [&](int i) { return starts[i + 1] + kShortPixelBlock <= reach; };
+    // Whether band i's blocks end within reach.
+    const auto fits = [&](int i) {
+        return starts[chain.rightwards ? i + 2 : i] + kShortPixelBlock <= reach;
+    };
     if (chain.rightwards) {
         int cut = last + 1;
         while (cut > first && !fits(cut - 1))
