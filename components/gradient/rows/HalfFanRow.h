@@ -2,12 +2,9 @@
 // begins and chord i closes triangle i; the side's triangles are drawn in
 // band order, so a pixel shows the highest band whose triangle covers it.
 // Its file (HalfFanRow.cpp, which opens with a drawing of such a row) paints
-// a row in the first of three ways that fits it: where the rays' runs alone
-// decide the bands, each band once from left to right (FindRunChain,
-// PaintRuns); where the insides form one chain, inside by inside along it
-// and then each outline run only where it beats the inside under it
-// (FindChain, PaintChain, PaintCore); or triangle by triangle
-// (ComposeInOrder).
+// a row in one of two ways: where the rays' runs alone decide the bands,
+// each band once from left to right (FindRunChain, PaintRuns); otherwise
+// triangle by triangle (ComposeInOrder).
 #pragma once
 
 #include "toolkit/graphics/raster/EdgeRows.h"
@@ -56,18 +53,6 @@ class THalfFanRow {
         int to; // empty when from >= to
     };
 
-    // How the insides of the row follow one another: bands [coreFrom,
-    // coreTo) have no chord there and both their rays cross it, so their
-    // insides run from ray to ray; the bands around them are taken one by
-    // one. nearEnd and farEnd are where the insides begin and end.
-    struct TChain {
-        bool rightwards;
-        int coreFrom;
-        int coreTo;
-        int nearEnd;
-        int farEnd;
-    };
-
     // Bands [first, last] of the row whose runs the rays alone decide
     // (HalfFanRow.cpp), rightwards or leftwards along the row, between
     // spanFrom and spanTo; a band at either end of the row's bands closed by
@@ -78,11 +63,16 @@ class THalfFanRow {
         int last;
         int spanFrom;
         int spanTo;
+        bool holesInHoles; // some band's hole lies beyond the band before it
     };
 
     bool FindRunChain(const TBandsOnRow& bands, int clipFrom, int clipTo, int axis,
                       TRunChain& chain);
-    bool LayOutRuns(const TRunChain& chain, int clipFrom, int clipTo);
+    bool LayOutRuns(TRunChain& chain, int clipFrom, int clipTo);
+    // The column of chain band i's hole, or kNoCrossing; and the band there,
+    // the highest of the chain's before i that covers it, or -1.
+    int HoleOf(const TRunChain& chain, int i) const;
+    int BandAtHole(const TRunChain& chain, int i, int hole) const;
     // The chain's bands from left to right, in a version for each processor.
     void WriteRuns(const TRunChain& chain, const std::uint32_t* colours, std::uint32_t beforeFirst,
                    std::uint32_t* row, int clipFrom, int clipTo) const;
@@ -91,14 +81,6 @@ class THalfFanRow {
                   const std::vector<std::uint32_t>& pixels, std::uint32_t* row, int clipFrom,
                   int clipTo, int axis) const;
     TInside InsideOf(int i, const TBandsOnRow& bands) const;
-    bool FindChain(const TBandsOnRow& bands, int clipFrom, TChain& chain);
-    template <bool kRightwards>
-    int PaintChain(const TBandsOnRow& bands, const TChain& chain,
-                   const std::vector<std::uint32_t>& pixels, std::uint32_t* row, int clipFrom,
-                   int clipTo, int axis) const;
-    template <bool kRightwards>
-    void PaintCore(const TChain& chain, const std::vector<std::uint32_t>& pixels,
-                   std::uint32_t* row, int clipFrom, int clipTo, int reach) const;
     int ComposeInOrder(const TBandsOnRow& bands, const std::vector<std::uint32_t>& pixels,
                        std::uint32_t* row, int clipFrom, int clipTo, int axis) const;
     // Band i's triangle painted over the row as drawn; atAxis becomes i
@@ -110,7 +92,6 @@ class THalfFanRow {
     std::optional<std::uint32_t> uncovered_;
     raster::TEdgeRows rays_;
     raster::TEdgeRows chords_;
-    std::vector<TInside> insides_; // of the bands around the core
     // Of a run chain's band i, at i + 1: where it begins, held to the row's
     // columns, and its hole's column within them, or -1; the chain's far
     // ends are at first and last + 2. These and the rays' rows have room for
