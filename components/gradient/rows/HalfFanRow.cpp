@@ -58,9 +58,8 @@ void PaintClipped(std::uint32_t* row, int from, int to, int clipFrom, int clipTo
 } // namespace
 
 THalfFanRow::THalfFanRow(int N, std::optional<std::uint32_t> uncovered)
-    : lastBand_(N - 1), uncovered_(uncovered), rays_(std::size_t(N) + 1 + kLanesOfAVX2),
-      chords_(std::size_t(N)), runStarts_(std::size_t(N) + 2 + kLanesOfAVX2),
-      holes_(std::size_t(N) + 2 + kLanesOfAVX2) {}
+    : lastBand_(N - 1), uncovered_(uncovered), rays_(std::size_t(N) + 1), chords_(std::size_t(N)),
+      runStarts_(std::size_t(N) + 2 + kLanesOfAVX2), holes_(std::size_t(N) + 2 + kLanesOfAVX2) {}
 
 // ---- Rows decided by the rays alone ----
 //

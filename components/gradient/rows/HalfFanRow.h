@@ -94,8 +94,8 @@ class THalfFanRow {
     raster::TEdgeRows chords_;
     // Of a run chain's band i, at i + 1: where it begins, held to the row's
     // columns, and its hole's column within them, or -1; the chain's far
-    // ends are at first and last + 2. These and the rays' rows have room for
-    // a vector's lanes past the last band.
+    // ends are at first and last + 2. These, like the rays' rows, have room
+    // for a vector's lanes past the last band.
     std::vector<int> runStarts_;
     std::vector<int> holes_;
 };

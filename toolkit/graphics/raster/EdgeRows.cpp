@@ -56,21 +56,26 @@ inline bool StartsAfresh(std::int32_t behind) {
     return (behind < 0) | (behind > kLongestStep);
 }
 
+// The columns of the steppers and of their rows are kept a vector's lanes
+// longer than their edges, so that a whole vector of edges from any edge on
+// lies within them.
+constexpr std::size_t kColumnRoom = kLanesOfAVX2;
+
 } // namespace
 
-void TEdgeSteppers::TSteps::Reserve(std::size_t count) {
+void TEdgeSteppers::TSteps::Resize(std::size_t size) {
     for (std::vector<std::int32_t>* column :
          {&quotient, &remainder, &stepQuotient, &stepRemainder, &divisor})
-        column->reserve(count);
+        column->resize(size);
 }
 
-void TEdgeSteppers::TSteps::Add(std::int64_t step, std::int64_t divisorValue) {
+void TEdgeSteppers::TSteps::Add(std::size_t k, std::int64_t step, std::int64_t divisorValue) {
     const std::int64_t stepQ = FloorDiv(step, divisorValue);
-    quotient.push_back(0);
-    remainder.push_back(0);
-    stepQuotient.push_back(std::int32_t(stepQ));
-    stepRemainder.push_back(std::int32_t(step - stepQ * divisorValue));
-    divisor.push_back(std::int32_t(divisorValue));
+    quotient[k] = 0;
+    remainder[k] = 0;
+    stepQuotient[k] = std::int32_t(stepQ);
+    stepRemainder[k] = std::int32_t(step - stepQ * divisorValue);
+    divisor[k] = std::int32_t(divisorValue);
 }
 
 void TEdgeSteppers::TSteps::Restart(std::size_t k, std::int64_t numerator) {
@@ -82,49 +87,60 @@ void TEdgeSteppers::TSteps::Restart(std::size_t k, std::int64_t numerator) {
 void TEdgeSteppers::Reserve(std::size_t count) {
     upper_.reserve(count);
     lower_.reserve(count);
+    MakeRoom(count);
+}
+
+void TEdgeSteppers::MakeRoom(std::size_t count) {
+    if (top_.size() >= count + kColumnRoom)
+        return;
+    // Grown twice over, so that edges added one by one unreserved move
+    // their columns a few times only.
+    const std::size_t size = std::max(count + kColumnRoom, 2 * top_.size());
     for (std::vector<std::int32_t>* column :
          {&top_, &bottom_, &row_, &onePerRow_, &runs_, &runStart_, &x0_, &su_, &n_, &fixedLast_})
-        column->reserve(count);
-    crossing_.Reserve(count);
-    minor_.Reserve(count);
+        column->resize(size);
+    crossing_.Resize(size);
+    minor_.Resize(size);
 }
 
 void TEdgeSteppers::Add(Point64 a, Point64 b) {
     if (b.y < a.y)
         std::swap(a, b);
+    const std::size_t k = upper_.size();
+    MakeRoom(k + 1);
     const Coord dx = b.x - a.x;
     const Coord dy = b.y - a.y;
     upper_.push_back(a);
     lower_.push_back(b);
-    top_.push_back(std::int32_t(a.y));
-    bottom_.push_back(std::int32_t(b.y));
-    row_.push_back(0);
+    top_[k] = std::int32_t(a.y);
+    bottom_[k] = std::int32_t(b.y);
+    row_[k] = 0;
     if (dy > 0) {
         const TCrossingSteps crossing = CrossingSteps<Coord>(a, b, a.y);
-        crossing_.Add(crossing.step, crossing.divisor);
+        crossing_.Add(k, crossing.step, crossing.divisor);
     } else {
-        crossing_.Add(0, 1);
+        crossing_.Add(k, 0, 1);
     }
 
     const Coord n = std::max<Coord>(std::llabs(dx), dy);
     const bool steep = n > 0 && dy > std::llabs(dx);
     const bool runs = n > 0 && !steep && dy > 0;
-    onePerRow_.push_back(steep ? -1 : 0);
-    runs_.push_back(runs ? -1 : 0);
-    n_.push_back(std::int32_t(n));
+    onePerRow_[k] = steep ? -1 : 0;
+    runs_[k] = runs ? -1 : 0;
+    n_[k] = std::int32_t(n);
     if (steep)
-        minor_.Add(2 * dx, 2 * n);
+        minor_.Add(k, 2 * dx, 2 * n);
     else if (runs)
-        minor_.Add(-2 * n, 2 * dy);
+        minor_.Add(k, -2 * n, 2 * dy);
     else
-        minor_.Add(0, 1);
-    runStart_.push_back(0);
-    Start(top_.size() - 1, std::max<Coord>(a.y, 0));
+        minor_.Add(k, 0, 1);
+    runStart_[k] = 0;
+    Start(k, std::max<Coord>(a.y, 0));
     // A level edge is its one row of pixels; a point is nothing.
     const bool level = n > 0 && dy == 0;
-    x0_.push_back(std::int32_t(level ? std::min(a.x, b.x) : a.x));
-    su_.push_back(runs && dx < 0 ? -1 : 0);
-    fixedLast_.push_back(level ? std::int32_t(n) : -1);
+    x0_[k] = std::int32_t(level ? std::min(a.x, b.x) : a.x);
+    su_[k] = runs && dx < 0 ? -1 : 0;
+    fixedLast_[k] = level ? std::int32_t(n) : -1;
 }
 
 void TEdgeSteppers::Start(std::size_t k, Coord y0) {
@@ -180,18 +196,22 @@ QEL_VECTOR_CLONES_FLATTENED void TEdgeSteppers::RowsOnThisProcessor(int y, int f
     int* const mirroredCrossings = mirrored.crossings.data();
     int* const mirroredFirsts = mirrored.firsts.data();
     int* const mirroredLasts = mirrored.lasts.data();
-    // Edges [windowFirst, windowEnd) a step or two behind are stepped to
-    // their row and give it; the result is all ones where one further behind,
-    // or ahead, is to be started afresh instead.
-    const auto giveRows = [&](int windowFirst, int windowEnd) {
+    // A vector of edges from windowFirst on: those of the range a step or
+    // two behind are stepped to their row, and all give it; the result is
+    // all ones where one of the range further behind, or ahead, is to be
+    // started afresh instead. The edges past the range are left as they are
+    // and give what they give into the rows' room.
+    const auto giveRows = [&](int windowFirst) {
         std::int32_t startAfresh = 0;
         QEL_COLUMNS_APART
-        for (int k = windowFirst; k < windowEnd; ++k) {
+        for (int lane = 0; lane < kLanesOfAVX2; ++lane) {
+            const int k = windowFirst + lane;
+            const std::int32_t inRange = MaskOf(k < end);
             const std::int32_t behind = RowToReach(top[k], bottom[k], y) - row[k];
-            const std::int32_t far = MaskOf(StartsAfresh(behind));
+            const std::int32_t far = MaskOf(StartsAfresh(behind)) & inRange;
             startAfresh |= far;
             for (std::int32_t step = 1; step <= kLongestStep; ++step) {
-                const std::int32_t stepping = MaskOf(behind >= step) & ~far;
+                const std::int32_t stepping = MaskOf(behind >= step) & ~far & inRange;
                 // A run begins where the one before it ended.
                 const std::int32_t nextStart = std::max(0, -mq[k]);
                 runStart[k] = Select(runs[k] & stepping, nextStart, runStart[k]);
@@ -230,11 +250,10 @@ QEL_VECTOR_CLONES_FLATTENED void TEdgeSteppers::RowsOnThisProcessor(int y, int f
         }
         return startAfresh;
     };
-    // An edge given its row twice is on its row the second time and gives
-    // the same.
     const auto giveRange = [&] {
         std::int32_t startAfresh = 0;
-        OverWholeVectors(first, end, [&](int a, int b) { startAfresh |= giveRows(a, b); });
+        for (int window = first; window < end; window += kLanesOfAVX2)
+            startAfresh |= giveRows(window);
         return startAfresh;
     };
     // Once the far edges are started afresh, every edge is on its row. (As

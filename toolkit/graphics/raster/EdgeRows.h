@@ -24,6 +24,7 @@
 #pragma once
 
 #include "toolkit/graphics/raster/Geometry.h"
+#include "toolkit/graphics/raster/VectorClones.h"
 
 #include <cstdint>
 #include <limits>
@@ -37,15 +38,17 @@ constexpr int kNoOutlineFirst = 0;
 constexpr int kNoOutlineLast = -1;
 
 // Rows of several edges: edge k's crossing, or kNoCrossing, and its outline
-// columns first..last (none when first > last).
+// columns first..last (none when first > last); with room for a vector's
+// lanes past the last edge (VectorClones.h), where the steppers write too.
 struct TEdgeRows {
     std::vector<int> crossings;
     std::vector<int> firsts;
     std::vector<int> lasts;
 
     explicit TEdgeRows(std::size_t count)
-        : crossings(count, kNoCrossing), firsts(count, kNoOutlineFirst),
-          lasts(count, kNoOutlineLast) {}
+        : crossings(count + kLanesOfAVX2, kNoCrossing),
+          firsts(count + kLanesOfAVX2, kNoOutlineFirst),
+          lasts(count + kLanesOfAVX2, kNoOutlineLast) {}
 };
 
 class TEdgeSteppers {
@@ -59,7 +62,8 @@ class TEdgeSteppers {
     void Add(Point64 a, Point64 b);
 
     // Gives edges [from, to) on row y, and the same row of their mirror
-    // images about the vertical line x = axis. An edge not on the row gives
+    // images about the vertical line x = axis; the rows after them, up to a
+    // vector's lanes, are left with anything. An edge not on the row gives
     // nothing. Rows a step or two on from an edge's last are stepped to; any
     // other row, before or far after it, is started afresh.
     void Rows(int y, int from, int to, int axis, TEdgeRows& rows, TEdgeRows& mirrored);
@@ -82,15 +86,18 @@ class TEdgeSteppers {
         std::vector<std::int32_t> stepRemainder;
         std::vector<std::int32_t> divisor;
 
-        void Reserve(std::size_t count);
-        // Adds a stepper, to be put at its first numerator by Restart.
-        void Add(std::int64_t step, std::int64_t divisorValue);
+        void Resize(std::size_t size);
+        // Sets up stepper k, to be put at its first numerator by Restart.
+        void Add(std::size_t k, std::int64_t step, std::int64_t divisorValue);
         // Restarts stepper k at the given numerator.
         void Restart(std::size_t k, std::int64_t numerator);
     };
 
     // Puts edge k's quantities at row y0, within the edge's rows.
     void Start(std::size_t k, Coord y0);
+    // Makes the columns hold count edges, and the lanes of a vector after
+    // them, which read as nothing.
+    void MakeRoom(std::size_t count);
 
     std::vector<Point64> upper_; // the end the edge runs down from
     std::vector<Point64> lower_;

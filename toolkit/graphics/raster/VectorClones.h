@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdlib> // defines __GLIBC__ where the C library is glibc, whose loader chooses
-#include <initializer_list>
 
 #if defined(__x86_64__) && defined(__GLIBC__) && (defined(__GNUC__) || defined(__clang__))
 #define QEL_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
@@ -32,27 +31,8 @@
 
 namespace qel::raster {
 
-// Lanes of 32 bits a vector holds, widest first: eight with AVX2, four with
-// SSE2.
+// Lanes of 32 bits an AVX2 vector holds: loops over whole vectors of them
+// are done in one or two steps by either version.
 constexpr int kLanesOfAVX2 = 8;
-constexpr int kLanesOfSSE2 = 4;
-
-// Runs loop(from, to), a loop the compiler vectorises, over [first, end) in
-// whole vectors, and the lanes left over as one more vector that ends with
-// the range, as they would cost many times as much one at a time; the loop
-// must give the same for a lane it is given twice. A range shorter than a
-// vector is looped over as it is.
-template <typename Loop> inline void OverWholeVectors(int first, int end, Loop loop) {
-    for (const int width : {kLanesOfAVX2, kLanesOfSSE2}) {
-        if (end - first < width)
-            continue;
-        const int whole = first + (end - first) / width * width;
-        loop(first, whole);
-        if (whole < end)
-            loop(end - width, end);
-        return;
-    }
-    loop(first, end);
-}
 
 } // namespace qel::raster
