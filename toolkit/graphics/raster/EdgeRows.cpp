@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <type_traits>
 #include <utility>
 
 namespace qel::raster {
@@ -52,8 +53,8 @@ inline std::int32_t RowToReach(std::int32_t top, std::int32_t bottom, std::int32
 
 // Whether an edge that many rows behind the row it is to reach is started
 // afresh there: when it is ahead, or further behind than a few steps.
-inline bool StartsAfresh(std::int32_t behind) {
-    return (behind < 0) | (behind > kLongestStep);
+inline bool StartsAfresh(std::int32_t behind, std::int32_t longestStep) {
+    return (behind < 0) | (behind > longestStep);
 }
 
 // The columns of the steppers and of their rows are kept a vector's lanes
@@ -201,16 +202,16 @@ QEL_VECTOR_CLONES_FLATTENED void TEdgeSteppers::RowsOnThisProcessor(int y, int f
     // all ones where one of the range further behind, or ahead, is to be
     // started afresh instead. The edges past the range are left as they are
     // and give what they give into the rows' room.
-    const auto giveRows = [&](int windowFirst) {
+    const auto giveRows = [&](int windowFirst, auto longestStep) {
         std::int32_t startAfresh = 0;
         QEL_COLUMNS_APART
         for (int lane = 0; lane < kLanesOfAVX2; ++lane) {
             const int k = windowFirst + lane;
             const std::int32_t inRange = MaskOf(k < end);
             const std::int32_t behind = RowToReach(top[k], bottom[k], y) - row[k];
-            const std::int32_t far = MaskOf(StartsAfresh(behind)) & inRange;
+            const std::int32_t far = MaskOf(StartsAfresh(behind, longestStep)) & inRange;
             startAfresh |= far;
-            for (std::int32_t step = 1; step <= kLongestStep; ++step) {
+            for (std::int32_t step = 1; step <= longestStep; ++step) {
                 const std::int32_t stepping = MaskOf(behind >= step) & ~far & inRange;
                 // A run begins where the one before it ended.
                 const std::int32_t nextStart = std::max(0, -mq[k]);
@@ -250,25 +251,34 @@ QEL_VECTOR_CLONES_FLATTENED void TEdgeSteppers::RowsOnThisProcessor(int y, int f
         }
         return startAfresh;
     };
-    const auto giveRange = [&] {
+    // Rows asked for one after the other leave every edge of the range a
+    // row behind, or newly in it and started afresh; a single step is then
+    // stepped for.
+    const bool nextRow = y == lastRow_ + 1;
+    lastRow_ = y;
+    const auto giveRange = [&](auto longestStep) {
         std::int32_t startAfresh = 0;
         for (int window = first; window < end; window += kLanesOfAVX2)
-            startAfresh |= giveRows(window);
-        return startAfresh;
+            startAfresh |= giveRows(window, longestStep);
+        if (startAfresh != 0) {
+            // Once the far edges are started afresh, every edge is on its
+            // row.
+            StartAfreshWhereFar(y, first, end, longestStep);
+            for (int window = first; window < end; window += kLanesOfAVX2)
+                giveRows(window, longestStep);
+        }
     };
-    // Once the far edges are started afresh, every edge is on its row. (As
-    // a loop, the compiler makes the vectors' loops slower.)
-    if (giveRange() != 0) {
-        StartAfreshWhereFar(y, first, end);
-        giveRange();
-    }
+    if (nextRow)
+        giveRange(std::integral_constant<std::int32_t, 1>());
+    else
+        giveRange(std::integral_constant<std::int32_t, kLongestStep>());
 }
 
-void TEdgeSteppers::StartAfreshWhereFar(int y, int from, int to) {
+void TEdgeSteppers::StartAfreshWhereFar(int y, int from, int to, std::int32_t longestStep) {
     for (int k = from; k < to; ++k) {
         const auto e = std::size_t(k);
         const std::int32_t target = RowToReach(top_[e], bottom_[e], y);
-        if (StartsAfresh(target - row_[e]))
+        if (StartsAfresh(target - row_[e], longestStep))
             Start(e, target);
     }
 }

@@ -74,8 +74,9 @@ class TEdgeSteppers {
     // cannot choose them across files.
     void RowsOnThisProcessor(int y, int from, int to, int axis, TEdgeRows& rows,
                              TEdgeRows& mirrored);
-    // Starts edges [from, to) afresh at row y where stepping would not reach it.
-    void StartAfreshWhereFar(int y, int from, int to);
+    // Starts edges [from, to) afresh at row y where stepping, longestStep
+    // rows at most, would not reach it.
+    void StartAfreshWhereFar(int y, int from, int to, std::int32_t longestStep);
 
     // One floor-division stepper per edge and quantity, as in
     // FloorDivSteps: quotient, remainder, their steps, divisor.
@@ -104,6 +105,7 @@ class TEdgeSteppers {
     std::vector<std::int32_t> top_;
     std::vector<std::int32_t> bottom_;
     std::vector<std::int32_t> row_; // the row each edge's quantities are at
+    int lastRow_ = -2;              // the row asked for last
     TSteps crossing_;
     // The outline: for one pixel a row, its offset from x0; for runs, minus
     // where the next row's run begins.
