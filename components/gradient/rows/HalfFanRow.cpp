@@ -192,11 +192,13 @@ QEL_VECTOR_CLONES_FLATTENED bool THalfFanRow::LayOutRuns(TRunChain& chain, int c
             const int hole = int(l + 1 < c) & int(nextF >= c);
             starts[i + 1] = held(f);
             holes[i + 1] = (hole & inRow(l + 1)) ? l + 1 : -1;
-            // Ray i crosses, with a run at or before its crossing and a hole
-            // of a pixel at most, and everything climbs; and whether ray
-            // i + 1's hole lies beyond band i's inside and ray i's run.
-            return kBroken * (int(c == kNoCrossing) | int(f > l) | int(f > c) | int(c > l + 2) |
-                              int(f > nextF) | int(l > nextL) | int(c > nextC)) |
+            // Ray i crosses, with a run at or before its crossing (as
+            // kNoCrossing lies before every run, a ray that misses the row
+            // fails that) and a hole of a pixel at most, and everything
+            // climbs; and whether ray i + 1's hole lies beyond band i's
+            // inside and ray i's run.
+            return kBroken * (int(f > l) | int(f > c) | int(c > l + 2) | int(f > nextF) |
+                              int(l > nextL) | int(c > nextC)) |
                    kHolesInHoles * (int(nextL + 1 < nextC) & int(c > nextL + 1) & int(l <= nextL));
         });
         starts[last + 2] = held(chain.spanTo);
@@ -212,8 +214,8 @@ QEL_VECTOR_CLONES_FLATTENED bool THalfFanRow::LayOutRuns(TRunChain& chain, int c
             const int hole = int(f > c) & int(nextL < c);
             starts[i + 1] = held(nextL + 1);
             holes[i + 1] = (hole & inRow(c)) ? c : -1;
-            return kBroken * (int(c == kNoCrossing) | int(f > l) | int(c > l + 1) | int(f > c + 1) |
-                              int(f < nextF) | int(l < nextL) | int(c < nextC)) |
+            return kBroken * (int(f > l) | int(c > l + 1) | int(f > c + 1) | int(f < nextF) |
+                              int(l < nextL) | int(c < nextC)) |
                    kHolesInHoles * (int(nextF > nextC) & int(nextC >= c) & int(f > nextC));
         });
         starts[last + 1] = held(chain.spanFrom);
