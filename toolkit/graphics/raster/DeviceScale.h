@@ -21,9 +21,7 @@ struct DeviceScale {
     Coord Edge(Coord v) const {
         return Identity() ? v : Coord(std::floor(double(v) * ratio + 0.5));
     }
-    Box Of(const Box& b) const {
-        return {Edge(b.left), Edge(b.top), Edge(b.right), Edge(b.bottom)};
-    }
+    Box Of(const Box& b) const { return {Edge(b.left), Edge(b.top), Edge(b.right), Edge(b.bottom)}; }
     // The logical extent whose far edge reaches device coordinate d: the
     // smallest v with Edge(v) >= d.
     Coord Cover(Coord d) const {

@@ -197,11 +197,11 @@ QEL_VECTOR_CLONES_FLATTENED void TEdgeSteppers::RowsOnThisProcessor(int y, int f
     int* const mirroredCrossings = mirrored.crossings.data();
     int* const mirroredFirsts = mirrored.firsts.data();
     int* const mirroredLasts = mirrored.lasts.data();
-    // A vector of edges from windowFirst on: those of the range a step or
-    // two behind are stepped to their row, and all give it; the result is
-    // all ones where one of the range further behind, or ahead, is to be
-    // started afresh instead. The edges past the range are left as they are
-    // and give what they give into the rows' room.
+    // A vector of edges from windowFirst on: those of the range up to
+    // longestStep rows behind are stepped to their row, and all give it; the
+    // result is all ones where one of the range further behind, or ahead, is
+    // to be started afresh instead. The edges past the range are left as
+    // they are and give what they give into the rows' room.
     const auto giveRows = [&](int windowFirst, auto longestStep) {
         std::int32_t startAfresh = 0;
         QEL_COLUMNS_APART
@@ -251,9 +251,9 @@ QEL_VECTOR_CLONES_FLATTENED void TEdgeSteppers::RowsOnThisProcessor(int y, int f
         }
         return startAfresh;
     };
-    // Rows asked for one after the other leave every edge of the range a
-    // row behind, or newly in it and started afresh; a single step is then
-    // stepped for.
+    // When rows are asked for one after the other, every edge of the range
+    // is a row behind, or has just come into it and is started afresh: then
+    // one step at most is stepped for.
     const bool nextRow = y == lastRow_ + 1;
     lastRow_ = y;
     const auto giveRange = [&](auto longestStep) {
