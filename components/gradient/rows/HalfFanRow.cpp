@@ -171,23 +171,24 @@ QEL_VECTOR_CLONES_FLATTENED bool THalfFanRow::LayOutRuns(TRunChain& chain, int c
     constexpr int kBroken = 1;
     constexpr int kHolesInHoles = 2;
     int verdict = 0;
+    struct TRays {
+        int c, f, l, nextC, nextF, nextL;
+    };
     const auto overBands = [&](auto layOut) {
         for (int vector = first; vector <= last; vector += kLanesOfAVX2) {
             QEL_COLUMNS_APART
             for (int lane = 0; lane < kLanesOfAVX2; ++lane) {
                 const int i = vector + lane;
-                verdict |= -int(i <= last) & layOut(i);
+                // Band i's rays, i and i + 1.
+                const TRays rays{crossings[i],     firsts[i],     lasts[i],
+                                 crossings[i + 1], firsts[i + 1], lasts[i + 1]};
+                verdict |= -int(i <= last) & layOut(i, rays);
             }
         }
     };
     if (chain.rightwards) {
-        overBands([&](int i) {
-            const int c = crossings[i];
-            const int f = firsts[i];
-            const int l = lasts[i];
-            const int nextC = crossings[i + 1];
-            const int nextF = firsts[i + 1];
-            const int nextL = lasts[i + 1];
+        overBands([&](int i, const TRays& rays) {
+            const auto [c, f, l, nextC, nextF, nextL] = rays;
             // Ray i's hole shows where ray i + 1's run does not cover it.
             const int hole = int(l + 1 < c) & int(nextF >= c);
             starts[i + 1] = held(f);
@@ -203,13 +204,8 @@ QEL_VECTOR_CLONES_FLATTENED bool THalfFanRow::LayOutRuns(TRunChain& chain, int c
         });
         starts[last + 2] = held(chain.spanTo);
     } else {
-        overBands([&](int i) {
-            const int c = crossings[i];
-            const int f = firsts[i];
-            const int l = lasts[i];
-            const int nextC = crossings[i + 1];
-            const int nextF = firsts[i + 1];
-            const int nextL = lasts[i + 1];
+        overBands([&](int i, const TRays& rays) {
+            const auto [c, f, l, nextC, nextF, nextL] = rays;
             // The mirror image of the above.
             const int hole = int(f > c) & int(nextL < c);
             starts[i + 1] = held(nextL + 1);
