@@ -42,6 +42,35 @@ Point64 Widen(TPoint p) {
     return {p.x, p.y};
 }
 
+// The first index of [lo, hi) where pred, which holds before it, fails.
+template <typename Pred> int PartitionPoint(int lo, int hi, Pred pred) {
+    while (lo < hi) {
+        const int middle = lo + (hi - lo) / 2;
+        if (pred(middle))
+            lo = middle + 1;
+        else
+            hi = middle;
+    }
+    return lo;
+}
+
+// The same, found from near it: rows asked for one after the other move
+// each such boundary by a band or two, which a few steps walk; further, the
+// range is searched by halves.
+template <typename Pred> int PartitionPointNear(int lo, int hi, int near, Pred pred) {
+    constexpr int kSteps = 4;
+    int p = std::clamp(near, lo, hi);
+    for (int step = 0; step < kSteps; ++step) {
+        if (p > lo && !pred(p - 1))
+            --p;
+        else if (p < hi && pred(p))
+            ++p;
+        else
+            return p;
+    }
+    return PartitionPoint(lo, hi, pred);
+}
+
 // The first and last rows of a sequence of shapes whose tops and bottoms both
 // climb (never descend) along it, so that the shapes reaching a row are one run.
 struct TRowRanges {
@@ -54,14 +83,20 @@ struct TRowRanges {
     }
 
     // The run [first, end) of shapes that reach row y: those from first on
-    // begin at or above it, those before end end at or below it.
-    std::pair<int, int> Reaching(int y) const {
-        const auto first =
-            std::partition_point(tops.begin(), tops.end(), [y](int top) { return top > y; });
-        const auto end = std::partition_point(bottoms.begin(), bottoms.end(),
-                                              [y](int bottom) { return bottom >= y; });
-        return {int(first - tops.begin()), int(end - bottoms.begin())};
+    // begin at or above it, those before end end at or below it. Each is
+    // found from where it was for the row before.
+    std::pair<int, int> Reaching(int y) {
+        const int count = int(tops.size());
+        first =
+            PartitionPointNear(0, count, first, [&](int i) { return tops[std::size_t(i)] > y; });
+        end =
+            PartitionPointNear(0, count, end, [&](int i) { return bottoms[std::size_t(i)] >= y; });
+        return {first, end};
     }
+
+  private:
+    int first = 0;
+    int end = 0;
 };
 
 class TFanRowFill final : public TRowFill {
@@ -197,22 +232,14 @@ class TFanRowFill final : public TRowFill {
     // Below the centre a band lies right of its first ray, above it right
     // of its second; as the rays turn away from the vertical, those beyond
     // the row on one band's side are beyond it on every later band's.
-    TBandsOnRow BandsShowing(int y) const {
+    TBandsOnRow BandsShowing(int y) {
         auto [from, to] = bands_.Reaching(y);
-        const auto firstBeyond = [&](int lo, int hi, auto beyond) {
-            while (lo < hi) {
-                const int middle = lo + (hi - lo) / 2;
-                if (beyond(middle))
-                    hi = middle;
-                else
-                    lo = middle + 1;
-            }
-            return lo;
-        };
         if (y > centreRow_)
-            to = firstBeyond(from, to, [&](int i) { return RayBeyondRow(i, y); });
+            to = beyond_ =
+                PartitionPointNear(from, to, beyond_, [&](int i) { return !RayBeyondRow(i, y); });
         else if (y < centreRow_)
-            from = firstBeyond(from, to, [&](int i) { return !RayBeyondRow(i + 1, y); });
+            from = beyond_ = PartitionPointNear(from, to, beyond_,
+                                                [&](int i) { return RayBeyondRow(i + 1, y); });
         const auto [chordsFrom, chordsTo] = chordRows_.Reaching(y);
         return {from, to, std::max(chordsFrom, from), std::min(chordsTo, to)};
     }
@@ -251,6 +278,7 @@ class TFanRowFill final : public TRowFill {
     std::array<THalfFanRow, 2> halves_; // right, then left: their drawing order
     TRowRanges bands_;                  // of band i's triangles
     TRowRanges chordRows_;              // of band i's chords
+    int beyond_ = 0; // the first band beyond the row, or the last before it, for the row before
     std::vector<std::uint32_t> pixels_;
     // The rows of the bands' edges and of their mirror images, on the row a
     // run starts at (set 0: 0 and 1) and on a row compared with it (set 1:
