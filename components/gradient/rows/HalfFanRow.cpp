@@ -261,10 +261,12 @@ QEL_VECTOR_CLONES_FLATTENED void THalfFanRow::WriteRuns(const TRunChain& chain,
     const int last = chain.last;
     const int reach = std::min(chain.spanTo, clipTo);
     // Band i spans [starts[i + 1], to), to being where the next band begins.
+    // (The band's pixel is read once: the row's pixels might be its.)
     const auto inBlocks = [&](int i, int to, std::uint32_t before) {
+        const std::uint32_t pixel = colours[i];
         int x = starts[i + 1];
         do {
-            FillPixelBlocks(row + x, kShortPixelBlock, colours[i]);
+            FillPixelBlocks(row + x, kShortPixelBlock, pixel);
             x += kShortPixelBlock;
         } while (x < to);
         WriteWhereShown(row, holes[i + 1], holes[i + 1] >= 0, before);
