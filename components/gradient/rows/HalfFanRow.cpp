@@ -85,75 +85,10 @@ THalfFanRow::THalfFanRow(int N, std::optional<std::uint32_t> uncovered)
 // the lowest and after them when it is the highest. Most rows away from the
 // centre's are such rows.
 
-bool THalfFanRow::FindRunChain(const TBandsOnRow& bands, int clipFrom, int clipTo, int axis,
-                               TRunChain& chain) {
-    const int* const crossings = rays_.crossings.data();
-    const int* const firsts = rays_.firsts.data();
-    const int* const lasts = rays_.lasts.data();
-    const auto hasChord = [&](int i) { return bands.chordsFrom <= i && i < bands.chordsTo; };
-    int first = bands.from;
-    int last = bands.to - 1;
-    if (hasChord(first))
-        ++first;
-    if (last >= first && hasChord(last))
-        --last;
-    if (first > last)
-        return false;
-    // Any other chord may reach the row only beyond its columns and the axis.
-    const int seenFrom = std::min(clipFrom, axis);
-    const int seenLast = std::max(clipTo - 1, axis);
-    for (int i = std::max(bands.chordsFrom, first); i < std::min(bands.chordsTo, last + 1); ++i) {
-        const int chordFirst = chords_.firsts[std::size_t(i)];
-        const int chordLast = chords_.lasts[std::size_t(i)];
-        if (chords_.crossings[std::size_t(i)] != kNoCrossing ||
-            (chordFirst <= chordLast && chordFirst <= seenLast && chordLast >= seenFrom))
-            return false;
-    }
-    // The closing ray crosses the row with a run that begins at or before
-    // its crossing (rightwards) or reaches it (leftwards), and a hole of a
-    // pixel at most.
-    const int closing = last + 1;
-    const bool rightwards = crossings[first] <= crossings[closing];
-    if (crossings[closing] == kNoCrossing || firsts[closing] > lasts[closing] ||
-        (rightwards
-             ? firsts[closing] > crossings[closing] || crossings[closing] > lasts[closing] + 2
-             : crossings[closing] > lasts[closing] + 1 || firsts[closing] > crossings[closing] + 1))
-        return false;
-    // The first band's hole shows the band before it, within that band's
-    // inside, or no band; then a kept pixel there would be painted over.
-    const int holeFrom = rightwards ? lasts[first] + 1 : crossings[first];
-    const int holeTo = rightwards ? crossings[first] : firsts[first];
-    if (holeFrom < holeTo) {
-        if (first > bands.from) {
-            const TInside before = InsideOf(first - 1, bands);
-            if (before.from > holeFrom || before.to < holeTo)
-                return false;
-        } else if (!uncovered_) {
-            return false;
-        }
-    }
-    chain.rightwards = rightwards;
-    chain.first = first;
-    chain.last = last;
-    chain.spanFrom = rightwards ? firsts[first] : std::min(crossings[closing], firsts[closing]);
-    chain.spanTo = rightwards ? std::max(crossings[closing], lasts[closing] + 1) : lasts[first] + 1;
-    if (!LayOutRuns(chain, clipFrom, clipTo))
-        return false;
-    // Where a hole lies in another ray's hole, as where rays meet the row
-    // alike, it shows the band before them; that must be one of the chain's.
-    if (chain.holesInHoles) {
-        for (int i = first + 1; i <= closing; ++i) {
-            const int hole = HoleOf(chain, i);
-            if (hole != kNoCrossing && BandAtHole(chain, i, hole) < 0)
-                return false;
-        }
-    }
-    return true;
-}
-
 // Checks every band of the chain and lays out where each begins and its
 // hole; one pass of plain columns, which the compiler does several bands at
-// a time.
+// a time. (Its versions come before its caller, as a compiler must have
+// them all before the first call.)
 QEL_VECTOR_CLONES_FLATTENED bool THalfFanRow::LayOutRuns(TRunChain& chain, int clipFrom,
                                                          int clipTo) {
     const int* const crossings = rays_.crossings.data();
@@ -219,6 +154,72 @@ QEL_VECTOR_CLONES_FLATTENED bool THalfFanRow::LayOutRuns(TRunChain& chain, int c
     }
     chain.holesInHoles = (verdict & kHolesInHoles) != 0;
     return (verdict & kBroken) == 0;
+}
+
+bool THalfFanRow::FindRunChain(const TBandsOnRow& bands, int clipFrom, int clipTo, int axis,
+                               TRunChain& chain) {
+    const int* const crossings = rays_.crossings.data();
+    const int* const firsts = rays_.firsts.data();
+    const int* const lasts = rays_.lasts.data();
+    const auto hasChord = [&](int i) { return bands.chordsFrom <= i && i < bands.chordsTo; };
+    int first = bands.from;
+    int last = bands.to - 1;
+    if (hasChord(first))
+        ++first;
+    if (last >= first && hasChord(last))
+        --last;
+    if (first > last)
+        return false;
+    // Any other chord may reach the row only beyond its columns and the axis.
+    const int seenFrom = std::min(clipFrom, axis);
+    const int seenLast = std::max(clipTo - 1, axis);
+    for (int i = std::max(bands.chordsFrom, first); i < std::min(bands.chordsTo, last + 1); ++i) {
+        const int chordFirst = chords_.firsts[std::size_t(i)];
+        const int chordLast = chords_.lasts[std::size_t(i)];
+        if (chords_.crossings[std::size_t(i)] != kNoCrossing ||
+            (chordFirst <= chordLast && chordFirst <= seenLast && chordLast >= seenFrom))
+            return false;
+    }
+    // The closing ray crosses the row with a run that begins at or before
+    // its crossing (rightwards) or reaches it (leftwards), and a hole of a
+    // pixel at most.
+    const int closing = last + 1;
+    const bool rightwards = crossings[first] <= crossings[closing];
+    if (crossings[closing] == kNoCrossing || firsts[closing] > lasts[closing] ||
+        (rightwards
+             ? firsts[closing] > crossings[closing] || crossings[closing] > lasts[closing] + 2
+             : crossings[closing] > lasts[closing] + 1 || firsts[closing] > crossings[closing] + 1))
+        return false;
+    // The first band's hole shows the band before it, within that band's
+    // inside, or no band; then a kept pixel there would be painted over.
+    const int holeFrom = rightwards ? lasts[first] + 1 : crossings[first];
+    const int holeTo = rightwards ? crossings[first] : firsts[first];
+    if (holeFrom < holeTo) {
+        if (first > bands.from) {
+            const TInside before = InsideOf(first - 1, bands);
+            if (before.from > holeFrom || before.to < holeTo)
+                return false;
+        } else if (!uncovered_) {
+            return false;
+        }
+    }
+    chain.rightwards = rightwards;
+    chain.first = first;
+    chain.last = last;
+    chain.spanFrom = rightwards ? firsts[first] : std::min(crossings[closing], firsts[closing]);
+    chain.spanTo = rightwards ? std::max(crossings[closing], lasts[closing] + 1) : lasts[first] + 1;
+    if (!LayOutRuns(chain, clipFrom, clipTo))
+        return false;
+    // Where a hole lies in another ray's hole, as where rays meet the row
+    // alike, it shows the band before them; that must be one of the chain's.
+    if (chain.holesInHoles) {
+        for (int i = first + 1; i <= closing; ++i) {
+            const int hole = HoleOf(chain, i);
+            if (hole != kNoCrossing && BandAtHole(chain, i, hole) < 0)
+                return false;
+        }
+    }
+    return true;
 }
 
 int THalfFanRow::HoleOf(const TRunChain& chain, int i) const {
