@@ -65,25 +65,28 @@ THalfFanRow::THalfFanRow(int N, std::optional<std::uint32_t> uncovered)
 //
 // Where every ray of some bands crosses the row and no chord reaches into
 // the row's columns, band i covers ray i's run, the inside between its two
-// rays' crossings and ray i + 1's run. Below the centre on the right side,
-// say, the rays follow one another rightwards, each ray's run at or before
-// its crossing. When the runs' firsts and lasts and the crossings all climb
-// along the bands, band i shows from the first pixel of ray i's run up to
-// that of ray i + 1's, except where ray i's run ends a pixel short of its
-// crossing: that hole lies in band i - 1's inside and shows it.
+// rays' crossings and ray i + 1's run. Where the rays follow one another
+// rightwards along the row (below the centre on the right side, above it on
+// the left), each runs down to the right and its run reaches its crossing.
+// When the runs' firsts and lasts and the crossings all climb along the
+// bands, band i then shows from the first pixel of ray i's run up to that of
+// ray i + 1's, and the last band on to the end of its closing ray.
 //
-//        band i - 1 | band i               | band i + 1
-//        ...  A  A  | B  A  B  B  B  B  B  | C  ...
-//                     ^  ^  ^                ^
-//           ray i's run  |  ray i's crossing ray i + 1's run
-//                        the hole
+// Leftwards (above the centre on the right side, below it on the left) the
+// mirror image holds, except that a ray running down to the left may leave
+// its pixel one past its crossing: that hole lies in the inside of the band
+// before, to its right, and shows it. Here ray i falls right to left:
 //
-// The last band shows on to the end of its closing ray; leftwards, the
-// mirror image of all this holds. Such bands are painted in one pass from
-// left to right. Near the fan's rim a band at either end may instead be
-// closed by its chord; it is painted as drawn, before the others when it is
-// the lowest and after them when it is the highest. Most rows away from the
-// centre's are such rows.
+//        band i + 1 | band i                | band i - 1
+//        ...  C  C  | B  B  B  B  B  A  B   | A  A  ...
+//                                    ^  ^
+//                    ray i's crossing   ray i's run
+//                                    the hole
+//
+// Such bands are painted in one pass from left to right. Near the fan's rim
+// a band at either end may instead be closed by its chord; it is painted as
+// drawn, before the others when it is the lowest and after them when it is
+// the highest. Most rows away from the centre's are such rows.
 
 // Checks every band of the chain and lays out where each begins and its
 // hole; one pass of plain columns, which the compiler does several bands at
@@ -124,27 +127,25 @@ QEL_VECTOR_CLONES_FLATTENED bool THalfFanRow::LayOutRuns(TRunChain& chain, int c
     if (chain.rightwards) {
         overBands([&](int i, const TRays& rays) {
             const auto [c, f, l, nextC, nextF, nextL] = rays;
-            // Ray i's hole shows where ray i + 1's run does not cover it.
-            const int hole = int(l + 1 < c) & int(nextF >= c);
             starts[i + 1] = held(f);
-            holes[i + 1] = (hole & inRow(l + 1)) ? l + 1 : -1;
-            // Ray i crosses, with a run at or before its crossing (as
-            // kNoCrossing lies before every run, a ray that misses the row
-            // fails that) and a hole of a pixel at most, and everything
-            // climbs; and whether ray i + 1's hole lies beyond band i's
-            // inside and ray i's run.
-            return kBroken * (int(f > l) | int(f > c) | int(c > l + 2) | int(f > nextF) |
-                              int(l > nextL) | int(c > nextC)) |
-                   kHolesInHoles * (int(nextL + 1 < nextC) & int(c > nextL + 1) & int(l <= nextL));
+            // Ray i crosses, with a run that begins at or before its
+            // crossing (as kNoCrossing lies before every run, a ray that
+            // misses the row fails that) and reaches it, and everything
+            // climbs.
+            return kBroken * (int(f > l) | int(f > c) | int(c > l + 1) | int(f > nextF) |
+                              int(l > nextL) | int(c > nextC));
         });
         starts[last + 2] = held(chain.spanTo);
     } else {
         overBands([&](int i, const TRays& rays) {
             const auto [c, f, l, nextC, nextF, nextL] = rays;
-            // The mirror image of the above.
+            // Ray i's hole shows where ray i + 1's run does not cover it.
             const int hole = int(f > c) & int(nextL < c);
             starts[i + 1] = held(nextL + 1);
             holes[i + 1] = (hole & inRow(c)) ? c : -1;
+            // Ray i crosses, with a run that reaches its crossing and a hole
+            // of a pixel at most, and everything falls; and whether ray
+            // i + 1's hole lies beyond band i's inside and ray i's run.
             return kBroken * (int(f > l) | int(c > l + 1) | int(f > c + 1) | int(f < nextF) |
                               int(l < nextL) | int(c < nextC)) |
                    kHolesInHoles * (int(nextF > nextC) & int(nextC >= c) & int(f > nextC));
@@ -180,20 +181,20 @@ bool THalfFanRow::FindRunChain(const TBandsOnRow& bands, int clipFrom, int clipT
             (chordFirst <= chordLast && chordFirst <= seenLast && chordLast >= seenFrom))
             return false;
     }
-    // The closing ray crosses the row with a run that begins at or before
-    // its crossing (rightwards) or reaches it (leftwards), and a hole of a
-    // pixel at most.
+    // The closing ray crosses the row with a run that reaches its crossing,
+    // beginning at or before it (rightwards) or with a hole of a pixel at
+    // most (leftwards).
     const int closing = last + 1;
     const bool rightwards = crossings[first] <= crossings[closing];
     if (crossings[closing] == kNoCrossing || firsts[closing] > lasts[closing] ||
-        (rightwards
-             ? firsts[closing] > crossings[closing] || crossings[closing] > lasts[closing] + 2
-             : crossings[closing] > lasts[closing] + 1 || firsts[closing] > crossings[closing] + 1))
+        crossings[closing] > lasts[closing] + 1 ||
+        (rightwards ? firsts[closing] > crossings[closing]
+                    : firsts[closing] > crossings[closing] + 1))
         return false;
     // The first band's hole shows the band before it, within that band's
     // inside, or no band; then a kept pixel there would be painted over.
-    const int holeFrom = rightwards ? lasts[first] + 1 : crossings[first];
-    const int holeTo = rightwards ? crossings[first] : firsts[first];
+    const int holeFrom = crossings[first];
+    const int holeTo = rightwards ? holeFrom : firsts[first];
     if (holeFrom < holeTo) {
         if (first > bands.from) {
             const TInside before = InsideOf(first - 1, bands);
@@ -224,15 +225,13 @@ bool THalfFanRow::FindRunChain(const TBandsOnRow& bands, int clipFrom, int clipT
 
 int THalfFanRow::HoleOf(const TRunChain& chain, int i) const {
     const int c = rays_.crossings[std::size_t(i)];
-    const int f = rays_.firsts[std::size_t(i)];
-    const int l = rays_.lasts[std::size_t(i)];
     // A hole the next ray's run covers is that ray's band's; the closing
     // ray has none after it.
     const bool closing = i == chain.last + 1;
-    if (chain.rightwards)
-        return l + 1 < c && (closing || rays_.firsts[std::size_t(i) + 1] >= c) ? l + 1
-                                                                               : kNoCrossing;
-    return f > c && (closing || rays_.lasts[std::size_t(i) + 1] < c) ? c : kNoCrossing;
+    return !chain.rightwards && rays_.firsts[std::size_t(i)] > c &&
+                   (closing || rays_.lasts[std::size_t(i) + 1] < c)
+               ? c
+               : kNoCrossing;
 }
 
 int THalfFanRow::BandAtHole(const TRunChain& chain, int i, int hole) const {
@@ -248,9 +247,10 @@ int THalfFanRow::BandAtHole(const TRunChain& chain, int i, int hole) const {
 }
 
 // The chain's bands painted from left to right, each from where it begins
-// in short blocks, the last running on into the bands after it, then its
-// hole in the colour of the band before it; the bands near the chain's end,
-// where a block would run past it, to their exact ends.
+// in short blocks, the last running on into the bands after it, and
+// leftwards then its hole in the colour of the band before it; the bands
+// near the chain's end, where a block would run past it, to their exact
+// ends.
 QEL_VECTOR_CLONES_FLATTENED void THalfFanRow::WriteRuns(const TRunChain& chain,
                                                         const std::uint32_t* colours,
                                                         std::uint32_t beforeFirst,
@@ -263,19 +263,19 @@ QEL_VECTOR_CLONES_FLATTENED void THalfFanRow::WriteRuns(const TRunChain& chain,
     const int reach = std::min(chain.spanTo, clipTo);
     // Band i spans [starts[i + 1], to), to being where the next band begins.
     // (The band's pixel is read once: the row's pixels might be its.)
-    const auto inBlocks = [&](int i, int to, std::uint32_t before) {
+    const auto inBlocks = [&](int i, int to) {
         const std::uint32_t pixel = colours[i];
         int x = starts[i + 1];
         do {
             FillPixelBlocks(row + x, kShortPixelBlock, pixel);
             x += kShortPixelBlock;
         } while (x < to);
-        WriteWhereShown(row, holes[i + 1], holes[i + 1] >= 0, before);
     };
     const auto exactly = [&](int i, int to) {
         PaintClipped(row, starts[i + 1], to, clipFrom, clipTo, colours[i]);
-        WriteWhereShown(row, holes[i + 1], holes[i + 1] >= 0,
-                        i > first ? colours[i - 1] : beforeFirst);
+    };
+    const auto hole = [&](int i, std::uint32_t before) {
+        WriteWhereShown(row, holes[i + 1], holes[i + 1] >= 0, before);
     };
     // Whether band i's blocks end within reach.
     const auto fits = [&](int i) {
@@ -285,22 +285,26 @@ QEL_VECTOR_CLONES_FLATTENED void THalfFanRow::WriteRuns(const TRunChain& chain,
         int cut = last + 1;
         while (cut > first && !fits(cut - 1))
             --cut;
-        if (first < cut)
-            inBlocks(first, starts[first + 2], beforeFirst);
-        for (int i = first + 1; i < cut; ++i)
-            inBlocks(i, starts[i + 2], colours[i - 1]);
+        for (int i = first; i < cut; ++i)
+            inBlocks(i, starts[i + 2]);
         for (int i = std::max(cut, first); i <= last; ++i)
             exactly(i, starts[i + 2]);
     } else {
         int cut = first;
         while (cut <= last && !fits(cut))
             ++cut;
-        for (int i = last; i > std::max(cut - 1, first); --i)
-            inBlocks(i, starts[i], colours[i - 1]);
-        if (cut <= first)
-            inBlocks(first, starts[first], beforeFirst);
-        for (int i = std::min(cut, last + 1) - 1; i >= first; --i)
+        for (int i = last; i > std::max(cut - 1, first); --i) {
+            inBlocks(i, starts[i]);
+            hole(i, colours[i - 1]);
+        }
+        if (cut <= first) {
+            inBlocks(first, starts[first]);
+            hole(first, beforeFirst);
+        }
+        for (int i = std::min(cut, last + 1) - 1; i >= first; --i) {
             exactly(i, starts[i]);
+            hole(i, i > first ? colours[i - 1] : beforeFirst);
+        }
     }
 }
 
