@@ -287,7 +287,7 @@ QEL_VECTOR_CLONES_FLATTENED void THalfFanRow::WriteRuns(const TRunChain& chain,
             --cut;
         for (int i = first; i < cut; ++i)
             inBlocks(i, starts[i + 2]);
-        for (int i = std::max(cut, first); i <= last; ++i)
+        for (int i = cut; i <= last; ++i)
             exactly(i, starts[i + 2]);
     } else {
         int cut = first;
@@ -297,11 +297,13 @@ QEL_VECTOR_CLONES_FLATTENED void THalfFanRow::WriteRuns(const TRunChain& chain,
             inBlocks(i, starts[i]);
             hole(i, colours[i - 1]);
         }
+        // The first band's hole shows the band before the chain; it is
+        // taken out of the loop so that the loop chooses no colour.
         if (cut <= first) {
             inBlocks(first, starts[first]);
             hole(first, beforeFirst);
         }
-        for (int i = std::min(cut, last + 1) - 1; i >= first; --i) {
+        for (int i = cut - 1; i >= first; --i) {
             exactly(i, starts[i]);
             hole(i, i > first ? colours[i - 1] : beforeFirst);
         }
