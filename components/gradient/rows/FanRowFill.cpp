@@ -26,7 +26,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -43,10 +42,23 @@ Point64 Widen(TPoint p) {
     return {p.x, p.y};
 }
 
-// The first index of [lo, hi) where pred, which holds before it, fails,
-// found from near it: rows asked for one after the other move each such
-// boundary by a band or two, which a few steps walk; further, the range is
-// searched by halves.
+// The first index of [lo, hi) where pred, which holds before it, fails.
+// (std::ranges::partition_point over std::views::iota says the same, but the
+// clang of the fuzz build cannot compile the standard library's ranges.)
+template <typename Pred> int PartitionPoint(int lo, int hi, Pred pred) {
+    while (lo < hi) {
+        const int middle = lo + (hi - lo) / 2;
+        if (pred(middle))
+            lo = middle + 1;
+        else
+            hi = middle;
+    }
+    return lo;
+}
+
+// The same, found from near it: rows asked for one after the other move
+// each such boundary by a band or two, which a few steps walk; further, the
+// range is searched by halves.
 template <typename Pred> int PartitionPointNear(int lo, int hi, int near, Pred pred) {
     constexpr int kSteps = 4;
     int p = std::clamp(near, lo, hi);
@@ -58,8 +70,7 @@ template <typename Pred> int PartitionPointNear(int lo, int hi, int near, Pred p
         else
             return p;
     }
-    const auto indices = std::views::iota(lo, hi);
-    return lo + int(std::ranges::partition_point(indices, pred) - indices.begin());
+    return PartitionPoint(lo, hi, pred);
 }
 
 // The first and last rows of a sequence of shapes whose tops and bottoms both
